@@ -2,6 +2,9 @@
 
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
+
+#include "model/versioncheck.h"
 
 namespace {
 
@@ -11,24 +14,51 @@ std::function<void(const QUrl&)>& Recorder()
     return recorder;
 }
 
+std::function<SDownloadAnswer(const QUrl&)>& AnswerSource()
+{
+    static std::function<SDownloadAnswer(const QUrl&)> source;
+    return source;
+}
+
 }  // namespace
 
 FileDownloader::FileDownloader(QUrl url, QObject* parent)
     : QObject(parent)
 {
     connect(&m_WebCtrl, &QNetworkAccessManager::finished, this, &FileDownloader::fileDownloaded);
-    if (Recorder()) {
+    if (Recorder())
         Recorder()(url);
+    if (AnswerSource()) {
+        const SDownloadAnswer answer = AnswerSource()(url);
+        QTimer::singleShot(0, this, [this, answer] {
+            m_Answer = answer;
+            m_bTooLarge = answer.body.size() > nevko::kDownloadAnswerMaxBytes;
+            emit downloaded();
+        });
         return;
     }
-    m_WebCtrl.get(QNetworkRequest(url));
+    if (Recorder())
+        return;
+    QNetworkReply* reply = m_WebCtrl.get(QNetworkRequest(url));
+    // An answer that outgrows the usable size is not read to its end.
+    connect(reply, &QNetworkReply::downloadProgress, this, [this, reply](qint64 received, qint64) {
+        if (received > nevko::kDownloadAnswerMaxBytes && !m_bTooLarge) {
+            m_bTooLarge = true;
+            reply->abort();
+        }
+    });
 }
 
 FileDownloader::~FileDownloader() = default;
 
 QByteArray FileDownloader::downloadedData() const
 {
-    return m_DownloadedData;
+    return m_Answer.body;
+}
+
+bool FileDownloader::IsUsable() const
+{
+    return !m_Answer.networkError && m_Answer.httpStatus == 200 && !m_bTooLarge;
 }
 
 void FileDownloader::SetRequestRecorder(std::function<void(const QUrl&)> recorder)
@@ -36,9 +66,18 @@ void FileDownloader::SetRequestRecorder(std::function<void(const QUrl&)> recorde
     Recorder() = std::move(recorder);
 }
 
+void FileDownloader::SetAnswerSource(std::function<SDownloadAnswer(const QUrl&)> source)
+{
+    AnswerSource() = std::move(source);
+}
+
 void FileDownloader::fileDownloaded(QNetworkReply* reply)
 {
-    m_DownloadedData = reply->readAll();
+    m_Answer.networkError = reply->error() != QNetworkReply::NoError;
+    m_Answer.httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    m_Answer.body = reply->read(nevko::kDownloadAnswerMaxBytes + 1);
+    if (m_Answer.body.size() > nevko::kDownloadAnswerMaxBytes)
+        m_bTooLarge = true;
     reply->deleteLater();
     emit downloaded();
 }

@@ -64,6 +64,8 @@
 #include "model/serieshost.h"
 #include "model/texturecatalogue.h"
 #include "model/usertextures.h"
+#include "model/depthanimation.h"
+#include "model/versioncheck.h"
 
 class QAction;
 class QClipboard;
@@ -430,6 +432,17 @@ public:
     // The user's consent to the usage ping: "UsagePing=true" in the user folder's
     // "network.ini".
     bool UsagePingAllowed() const;
+    // Milliseconds since the end of the construction, by the replaceable clock (tests set
+    // m_DownloadClock); decides whether a download answer came too late.
+    double DownloadAnswerAge() const;
+    // Requests the version list and (with the user's consent) the usage ping from the
+    // download base address; nothing without one.
+    void StartVersionDownloads();
+    // The update box: the update text when a newer version is known, else with
+    // showWhenCurrent the current-version note, else nothing.
+    void ShowUpdateDialog(bool showWhenCurrent);
+    // The update box's own texts, translated.
+    nevko::SUpdateTexts UpdateTexts() const;
     // Deletes the recovery project file and its ".nevkodata" folder.
     void RemoveRecoveryProject();
 
@@ -569,6 +582,27 @@ public:
     // The stacked master through the writer with the options' settings.
     bool SaveImageFile(const QString& path, const unsigned short* picture, int width, int height,
                        const QString& metadataSource) override;
+
+    // ---- Depth-map exports (hdrmainwindow_depthexport.cpp) ------------------------------
+    // The web animation, the movie and the VRML relief of the post-processing dock's panels
+    // (arguments as the panels pass them). Each asks for its target, writes in a progress
+    // scope and opens the result; what cannot be written is reported and opens nothing.
+    void CalcWebAnim(bool masterMetadata, int frames, int quality, int width, int camera, int light,
+                     int rotation, int anaglyph, QString author, QString title);
+    void CalcVideoAnim(bool masterMetadata, int frames, int quality, int width, int camera, int light,
+                       int rotation, int anaglyph, QString author, QString title);
+    void ExportVrml(float quality, float width, float height, int type, bool edges, float walls);
+    // "lastDialogPath", replaced by the options' results folder when that is set.
+    QString DepthExportStartFolder() const;
+    // The result with the series' size and depth map, as the animation frames read them.
+    nevko::SDepthAnimationSource DepthAnimationSource(const unsigned short* result, int w, int h) const;
+    // A warning box with "Ok".
+    void ShowExportWarning(const QString& text);
+    // The animations' start: preview mode on, the scratch buffer released; the current
+    // result and its size, or null without a series, a result or frames.
+    const unsigned short* AnimationResult(int frames, int* w, int* h);
+    // The frames' metadata source: the master's path when asked for, else empty.
+    QString AnimationMetadataSource(bool masterMetadata) const;
 
     // ---- Output (hdrmainwindow_output.cpp) ---------------------------------------------
     // The writer's snapshot of the options (quality, flags), the master's resolution and,
@@ -795,6 +829,11 @@ public:
     // Empty by design: usage is counted locally only (the statistics store), nothing is
     // reported online; the panorama painting mode has no tool-bar state of its own.
     void OnlineStatisticCallCounter(QString event) {}
+    bool GetStatisticCallState() const { return false; }
+    void SetStatisticCallState(bool) {}
+    void OnlineStatisticToSettings() {}
+    void OnlineStatisticFromSettings() {}
+    void OnlineStatisticSetActByState() {}
     void SetPaintPanoramaActionByMode() {}
     void SetPaintPanoramaButtonState(bool panorama) { Q_UNUSED(panorama); }
 
@@ -967,7 +1006,12 @@ public:
     std::unique_ptr<CUserTextureCommands> m_pUserTextureCommands;
     QString m_sWelcomeText;
     QString m_sCurrentWelcomeText;
-    QString m_sUpdateDialogText;
+    QString m_sUpdateDialogText;   // the update box's text; empty: no newer version known
+    QString m_sDownloadedVersionText;  // the last usable version list, as received
+    QString m_sNewsText;           // the version list's news for the locale (plain text)
+    QString m_sDownloadAddress;    // the version list's download page
+    // The clock of the age rule: milliseconds since a value of RZ_UI_GetActualTime.
+    std::function<double(double)> m_DownloadClock;
     QString m_sStartScreenText;    // setDefaultWelcomeTextWithBackground
     QString m_sDownloadBase;       // the link file's "downloadbase", as configured
     bool m_bRecoveryAsked = false;

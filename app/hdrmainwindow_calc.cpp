@@ -423,6 +423,20 @@ public:
     void TogglePreviewMode() override { m_pWindow->TogglePreviewModeButton(); }
     void SetUndo() override { m_pWindow->SetUndo(); }
     void SendToImportApplication() override { m_pWindow->SendToImportApplication(); }
+    void CalcWebAnim(bool flag, int frames, int quality, int width, int camera, int light, int rotation,
+                     int anaglyph, const QString& author, const QString& title) override
+    {
+        m_pWindow->CalcWebAnim(flag, frames, quality, width, camera, light, rotation, anaglyph, author, title);
+    }
+    void CalcVideoAnim(bool flag, int frames, int quality, int width, int camera, int light, int rotation,
+                       int anaglyph, const QString& author, const QString& title) override
+    {
+        m_pWindow->CalcVideoAnim(flag, frames, quality, width, camera, light, rotation, anaglyph, author, title);
+    }
+    void ExportVrml(float quality, float width, float height, int type, bool edges, float walls) override
+    {
+        m_pWindow->ExportVrml(quality, width, height, type, edges, walls);
+    }
     const unsigned short* ResultBuffer(int* width, int* height) const override
     {
         return m_pWindow->GetActualResultBuffer(width, height);

@@ -6,10 +6,15 @@
 #include "app/hdrmainwindow.h"
 
 #include <QAction>
+#include <QMessageBox>
+#include <QUrl>
+
+#include <iostream>
 
 #include "gui/hdrhistogramdockwidget.h"
 #include "engine/core/RZ_settings.h"
 #include "gui/placeholdercalls.h"
+#include "platform/desktop.h"
 #include "model/exposureseries.h"
 #include "model/postprocessing.h"
 
@@ -23,19 +28,42 @@ void HDRMainWindow::SetCurrentPostProcessingForced(bool forced)
 
 // ---- Result output and exchange -----------------------------------------------------------
 
+namespace {
+
+// Web pages open only as http or https addresses (a translation file could name anything).
+void OpenWebPage(const QString& address)
+{
+    const QUrl url(address.trimmed());
+    if (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"))
+        nevko::platform::openUrl(url.toString(QUrl::FullyEncoded));
+    else
+        std::cout << "HDRMainWindow::OpenWebPage -> not a web address: " << address.toLocal8Bit().constData()
+                  << std::endl;
+}
+
+}  // namespace
+
 void HDRMainWindow::tolvaneLogo()
 {
-    // Opens the product family's page (output work).
+    if (m_sNewsText.isEmpty()) {
+        OnlineStatisticCallCounter(QStringLiteral("0510_TolvaneLogoButton"));
+        OpenWebPage(tr("TolvaneURL"));
+        return;
+    }
+    OnlineStatisticCallCounter(QStringLiteral("0509_NewsButton"));
+    // Downloaded news: shown as plain text, never as markup.
+    Dialogs().ShowTextNotice(this, QMessageBox::Information, tr("Neuigkeiten"), m_sNewsText, tr("Ok"),
+                             QStringLiteral("QMessageBox { background-color: #5f5f5f; } QPushButton {min-width:90px; "
+                                            "min-height: 25px}"));
 }
 
 void HDRMainWindow::homepage()
 {
-    // Opens the homepage in the browser (output work).
-}
-
-void HDRMainWindow::updateCheckOnMenu()
-{
-    // Shows the downloaded version information (output work).
+    CountUse(QStringLiteral("m_iHomepageOpened"));
+    OnlineStatisticCallCounter(QStringLiteral("0508_Homepage"));
+    QString url = tr("Homepage URL");
+    url.replace(QStringLiteral("CODE_HOMEPAGEURL"), m_sHomepageAddress);
+    OpenWebPage(url);
 }
 
 // ---- View toggles -------------------------------------------------------------------------

@@ -20,6 +20,9 @@
 #include "gui/hdrwelcomewindow.h"
 #include "gui/kit/hdrdialogs.h"
 #include "model/options.h"
+#include "model/programversion.h"
+#include "model/versioncheck.h"
+#include "runtime/themeicon.h"
 
 namespace {
 
@@ -158,8 +161,21 @@ void HDRMainWindow::runStartupChecks()
         updateWindowTitle();
     }
 
-    // 5 and 6. Version information and the usage ping; nothing is sent without a
-    // configured (https) base address, and the ping only with the user's consent.
+    // 5 and 6. Version information and the usage ping.
+    StartVersionDownloads();
+
+    // 7. Every conversion between 8-bit strings and text is UTF-8 already (Qt's own rule),
+    // so no codec needs to be set.
+
+    // 8. The window's filter sees every event before the application object's own filter.
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->installEventFilter(this);
+}
+
+void HDRMainWindow::StartVersionDownloads()
+{
+    // Nothing is sent without a configured (https) base address, and the ping only with
+    // the user's consent.
     const QString base = DownloadBaseAddress();
     if (!base.isEmpty()) {
         const QUrl versionUrl(base + QStringLiteral("versions") + QStringLiteral(".ini"));
@@ -181,27 +197,121 @@ void HDRMainWindow::runStartupChecks()
                     &HDRMainWindow::getDownloadedStatText);
         }
     }
-
-    // 7. Every conversion between 8-bit strings and text is UTF-8 already (Qt's own rule),
-    // so no codec needs to be set.
-
-    // 8. The window's filter sees every event before the application object's own filter.
-    if (QCoreApplication* app = QCoreApplication::instance())
-        app->installEventFilter(this);
 }
 
-// ---- Download answers: dropped until their handling is built -----------------------------
+// ---- Download answers ------------------------------------------------------------------
+
+double HDRMainWindow::DownloadAnswerAge() const
+{
+    return m_DownloadClock ? m_DownloadClock(m_dConstructionEndTime)
+                           : RZ_UI_CalcTimeDifference(m_dConstructionEndTime);
+}
 
 void HDRMainWindow::getDownloadedWelcomeText()
 {
-}
-
-void HDRMainWindow::getDownloadedVersionText()
-{
+    if (!m_pWelcomeDownloader)
+        return;
+    const bool alwaysShow = m_pWelcomeWindow && m_pWelcomeWindow->ShowAlways();
+    const bool late = nevko::IsDownloadAnswerLate(DownloadAnswerAge());
+    if (!alwaysShow && late) {
+        std::cout << "Welcome Window skipped (2000ms elapsed)" << std::endl;
+        return;
+    }
+    // An error page is no welcome page: its digest would hide the next real one.
+    if (!m_pWelcomeDownloader->IsUsable()) {
+        std::cout << "Welcome Window skipped (no usable answer, HTTP status "
+                  << m_pWelcomeDownloader->HttpStatus() << ")" << std::endl;
+        return;
+    }
+    const QString text = nevko::DownloadAnswerText(m_pWelcomeDownloader->downloadedData());
+    if (nevko::ProcessWelcomePage(text, m_sUserFolder, alwaysShow, late)
+        == nevko::EWelcomePageOutcome::eSKIPPED_IDENTICAL)
+        std::cout << "Welcome Window skipped (hash identical)" << std::endl;
 }
 
 void HDRMainWindow::getDownloadedStatText()
 {
+    if (!m_pStatDownloader)
+        return;
+    if (nevko::IsDownloadAnswerLate(DownloadAnswerAge())) {
+        std::cout << "StatText skipped (2000ms elapsed)" << std::endl;
+        return;
+    }
+    const QString text = nevko::DownloadAnswerText(m_pStatDownloader->downloadedData());
+    std::cout << "---------- downloaded stat/*.txt ------------" << std::endl
+              << text.toLatin1().constData() << std::endl
+              << "------ end downloaded stat/*.txt ------------" << std::endl;
+}
+
+void HDRMainWindow::getDownloadedVersionText()
+{
+    if (!m_pVersionDownloader)
+        return;
+    const QString path = m_sUserFolder + QStringLiteral("versiondownload.ini");
+    if (nevko::IsDownloadAnswerLate(DownloadAnswerAge())) {
+        std::cout << "VersionText skipped (2000ms elapsed)" << std::endl;
+    } else if (!m_pVersionDownloader->IsUsable()) {
+        // An error page or a broken answer is never stored: the list of an earlier start
+        // stays and is read below.
+        std::cout << "VersionText skipped (no usable answer, HTTP status "
+                  << m_pVersionDownloader->HttpStatus() << ")" << std::endl;
+    } else {
+        m_sDownloadedVersionText = nevko::DownloadAnswerText(m_pVersionDownloader->downloadedData());
+        const bool trace = RZ_UI_GetShowExecuteKernelOutput() != 0;
+        if (nevko::StoreVersionList(path, m_sDownloadedVersionText)) {
+            if (trace)
+                std::cout << "Writing File: " << path.toLocal8Bit().constData() << std::endl;
+        } else {
+            std::cout << "HDRMainWindow::getDownloadedVersionText -> cannot write "
+                      << path.toLocal8Bit().constData() << std::endl;
+        }
+    }
+
+    m_sUpdateDialogText.clear();
+    m_sNewsText.clear();
+    m_sDownloadAddress.clear();
+    const QString product = nevko::ProductKey();
+    const nevko::SVersionList list =
+        nevko::ReadVersionList(path, product, COptions::getInstance()->m_sLocale);
+    m_sDownloadAddress = list.address;
+    m_sNewsText = list.news;
+    const qint64 own = nevko::PackedVersion(nevko::kProgramVersionMajor, nevko::kProgramVersionMinor,
+                                            nevko::kProgramVersionBuild);
+    std::cout << "|" << product.toLatin1().constData() << "| act: " << own << " - dwn: " << list.Packed()
+              << std::endl;
+    if (list.Packed() > own)
+        m_sUpdateDialogText = nevko::UpdateDialogText(product, list, UpdateTexts());
+    ShowUpdateDialog(false);
+    if (logoButton)
+        logoButton->setIcon(NevkoThemeIcon(m_sNewsText.isEmpty() ? QStringLiteral("Tolvane")
+                                                                 : QStringLiteral("TolvaneNews")));
+}
+
+nevko::SUpdateTexts HDRMainWindow::UpdateTexts() const
+{
+    nevko::SUpdateTexts texts;
+    texts.newVersion = tr("Eine neue Version ist verfügbar");
+    texts.clickLink = tr("Zum Download bitte den Link anklicken");
+    texts.currentNote = tr("Sie benutze die aktuelle Version");
+    return texts;
+}
+
+void HDRMainWindow::ShowUpdateDialog(bool showWhenCurrent)
+{
+    QString text = m_sUpdateDialogText;
+    if (text.isEmpty() && showWhenCurrent)
+        text = nevko::CurrentVersionDialogText(UpdateTexts());
+    if (text.isEmpty())
+        return;
+    Dialogs().ShowNotice(this, QMessageBox::Information, tr("Update-Information"), text, tr("Ok"),
+                         QStringLiteral("QMessageBox { background-color: #5f5f5f; } QPushButton {min-width:90px; "
+                                        "min-height: 25px}"));
+}
+
+void HDRMainWindow::updateCheckOnMenu()
+{
+    OnlineStatisticCallCounter(QStringLiteral("0502_UpdateCheck"));
+    ShowUpdateDialog(true);
 }
 
 // ---- Hand-over from the desktop or the command line ----------------------------------------

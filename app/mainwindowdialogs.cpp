@@ -74,6 +74,21 @@ void CMainWindowDialogs::ShowNotice(QWidget* parent, int icon, const QString& ti
     box.exec();
 }
 
+QString CMainWindowDialogs::GetExistingDirectory(QWidget* parent, const QString& caption, const QString& dir)
+{
+    return QFileDialog::getExistingDirectory(parent, caption, dir, QFileDialog::ShowDirsOnly);
+}
+
+void CMainWindowDialogs::ShowTextNotice(QWidget* parent, int icon, const QString& title, const QString& text,
+                                        const QString& closeText, const QString& styleSheet)
+{
+    HDRMessageBox box(parent, static_cast<QMessageBox::Icon>(icon), title, QString(), QString(), closeText);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    box.setStyleSheet(styleSheet);
+    box.exec();
+}
+
 int CMainWindowDialogs::AskChoice(QWidget* parent, const QString& text, const QString& informative,
                                   const QStringList& actions, const QString& cancelText,
                                   const QString& styleSheet)

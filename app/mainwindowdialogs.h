@@ -40,6 +40,11 @@ public:
     // A box with one close button (icon: QMessageBox::Icon), styled by styleSheet.
     virtual void ShowNotice(QWidget* parent, int icon, const QString& title, const QString& text,
                             const QString& closeText, const QString& styleSheet) = 0;
+    // A folder chosen in the folder dialog, empty when the user cancelled.
+    virtual QString GetExistingDirectory(QWidget* parent, const QString& caption, const QString& dir) = 0;
+    // As ShowNotice, with text shown as plain text (never read as markup).
+    virtual void ShowTextNotice(QWidget* parent, int icon, const QString& title, const QString& text,
+                                const QString& closeText, const QString& styleSheet) = 0;
     // A question with action buttons and a cancel button; the index of the action chosen,
     // -1 for cancel.
     virtual int AskChoice(QWidget* parent, const QString& text, const QString& informative,
@@ -65,6 +70,9 @@ public:
                                   const QString& filter, QString* selectedFilter, bool multiple) override;
     void ShowNotice(QWidget* parent, int icon, const QString& title, const QString& text,
                     const QString& closeText, const QString& styleSheet) override;
+    void ShowTextNotice(QWidget* parent, int icon, const QString& title, const QString& text,
+                        const QString& closeText, const QString& styleSheet) override;
+    QString GetExistingDirectory(QWidget* parent, const QString& caption, const QString& dir) override;
     int AskChoice(QWidget* parent, const QString& text, const QString& informative,
                   const QStringList& actions, const QString& cancelText,
                   const QString& styleSheet) override;

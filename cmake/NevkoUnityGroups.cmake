@@ -273,82 +273,85 @@ nevko_unity_group(model_tests
   tests/model/croprecord_test.cpp)
 nevko_unity_group(model_tests
   tests/model/denoise_chain_test.cpp
+  tests/model/depthanimation_test.cpp
+  tests/model/depthexport_test.cpp
   tests/model/exposure_geometry_test.cpp
   tests/model/exposure_loading_test.cpp
   tests/model/exposure_metadata_test.cpp
   tests/model/exposure_views_test.cpp
-  tests/model/exposureseries_add_test.cpp
-  tests/model/exposureseries_fusion_test.cpp
-  tests/model/exposureseries_raw_test.cpp)
+  tests/model/exposureseries_add_test.cpp)
 nevko_unity_group(model_tests
   tests/model/exposure_test.cpp
   tests/model/exposureseries_align_test.cpp
+  tests/model/exposureseries_raw_test.cpp
   tests/model/exposureseries_rawapply_test.cpp
   tests/model/filmtypetable_test.cpp
   tests/model/geometry2_definitions_test.cpp
   tests/model/geometry_definitions_test.cpp
-  tests/model/geometryshape_test.cpp
-  tests/model/hdroperators_test.cpp)
+  tests/model/geometryshape_test.cpp)
 nevko_unity_group(model_tests
-  tests/model/exposureseries_geometry_test.cpp
+  tests/model/exposureseries_fusion_test.cpp
+  tests/model/hdroperators_test.cpp
   tests/model/hdrstatistic_test.cpp
   tests/model/historystore_test.cpp
   tests/model/imagedecoder_test.cpp
   tests/model/imagefileoutput_test.cpp
   tests/model/lightsky_definitions_test.cpp
-  tests/model/loadscaling_test.cpp
-  tests/model/modeltestsupport.cpp)
+  tests/model/loadscaling_test.cpp)
 nevko_unity_group(model_tests
-  tests/model/exposureseries_globalweights_test.cpp
+  tests/model/exposureseries_geometry_test.cpp
   tests/model/imagefileinput_test.cpp
   tests/model/imageloader_test.cpp
+  tests/model/modeltestsupport.cpp
   tests/model/numbers_test.cpp
   tests/model/operatortypes_test.cpp
   tests/model/options_test.cpp
-  tests/model/overlay_light_definitions_test.cpp
-  tests/model/overlay_texture_definitions_test.cpp)
+  tests/model/overlay_light_definitions_test.cpp)
 nevko_unity_group(model_tests
-  tests/model/exposureseries_names_test.cpp
+  tests/model/exposureseries_globalweights_test.cpp
   tests/model/imagefileoutput_exchange_test.cpp
   tests/model/optimizertrends_test.cpp
+  tests/model/overlay_texture_definitions_test.cpp
   tests/model/overlay_tiltframe_definitions_test.cpp
   tests/model/painterly_definitions_test.cpp
   tests/model/pipeline_identity_test.cpp
-  tests/model/postprocessing_assistants_test.cpp
-  tests/model/postprocessing_chain_test.cpp)
+  tests/model/postprocessing_assistants_test.cpp)
 nevko_unity_group(model_tests
-  tests/model/exposureseries_project_test.cpp
+  tests/model/exposureseries_names_test.cpp
+  tests/model/postprocessing_chain_test.cpp
   tests/model/postprocessing_grain_test.cpp
+  tests/model/postprocessing_presetfile_test.cpp
   tests/model/postprocessing_realkernel_test.cpp
   tests/model/ppoperatordefinitions_test.cpp
   tests/model/project_test.cpp
-  tests/model/rawadjustdata_test.cpp
-  tests/model/rawadjustdesc_test.cpp
-  tests/model/scatterlight_definitions_test.cpp)
+  tests/model/rawadjustdata_test.cpp)
 nevko_unity_group(model_tests
-  tests/model/exposureseries_test.cpp
-  tests/model/postprocessing_presetfile_test.cpp
+  tests/model/exposureseries_project_test.cpp
   tests/model/ppoperators_test.cpp
+  tests/model/rawadjustdesc_test.cpp
+  tests/model/scatterlight_definitions_test.cpp
   tests/model/sepacontainers_test.cpp
   tests/model/sepapainter_test.cpp
   tests/model/separecords_test.cpp
-  tests/model/sharpen_definitions_test.cpp
-  tests/model/stencildata_test.cpp)
+  tests/model/sharpen_definitions_test.cpp)
 nevko_unity_group(model_tests
+  tests/model/exposureseries_test.cpp
   tests/model/rawadjustprofile_test.cpp
   tests/model/smooth_definitions_test.cpp
+  tests/model/stencildata_test.cpp
   tests/model/texgen_test.cpp
   tests/model/texturecatalogue_test.cpp
   tests/model/texturedatabase_test.cpp
-  tests/model/textureoperators_test.cpp
-  tests/model/tifflzw_test.cpp
-  tests/model/tonemap_addon_chain_test.cpp)
+  tests/model/textureoperators_test.cpp)
 nevko_unity_group(model_tests
   tests/model/sepastorage_test.cpp
   tests/model/smoothing2_definitions_test.cpp
   tests/model/textureloader_test.cpp
+  tests/model/tifflzw_test.cpp
+  tests/model/tonemap_addon_chain_test.cpp
   tests/model/translations_test.cpp
-  tests/model/usertextures_test.cpp)
+  tests/model/usertextures_test.cpp
+  tests/model/versioncheck_test.cpp)
 nevko_unity_group(model_tests
   tests/model/usertexturefromimage_test.cpp)
 
@@ -477,33 +480,36 @@ nevko_unity_group(app_tests
   tests/app/hdrmainwindow_test.cpp
   tests/app/startup_test.cpp)
 nevko_unity_group(app_tests
+  tests/app/hdrmainwindow_depthexport_test.cpp
   tests/app/hdrmainwindow_history_test.cpp
   tests/app/hdrmainwindow_infowindows_test.cpp
   tests/app/hdrmainwindow_launchers_test.cpp
   tests/app/hdrmainwindow_memory_test.cpp
   tests/app/hdrmainwindow_output_test.cpp
   tests/app/hdrmainwindow_paint_test.cpp
-  tests/app/hdrmainwindow_photographerpath_test.cpp
-  tests/app/hdrmainwindow_pickers_test.cpp)
+  tests/app/hdrmainwindow_photographerpath_test.cpp)
 nevko_unity_group(app_tests
+  tests/app/hdrmainwindow_pickers_test.cpp
   tests/app/hdrmainwindow_ppdockproject_test.cpp
   tests/app/hdrmainwindow_presets_test.cpp
   tests/app/hdrmainwindow_printexport_test.cpp
   tests/app/hdrmainwindow_projectopen_test.cpp
   tests/app/hdrmainwindow_sequenceplayer_test.cpp
   tests/app/hdrmainwindow_shortcuts_test.cpp
-  tests/app/hdrmainwindow_sliderloop_test.cpp
-  tests/app/hdrmainwindow_sourcegeometry_test.cpp)
+  tests/app/hdrmainwindow_sliderloop_test.cpp)
 nevko_unity_group(app_tests
   tests/app/hdrmainwindow_project_test.cpp
   tests/app/hdrmainwindow_sidepanels_test.cpp
+  tests/app/hdrmainwindow_sourcegeometry_test.cpp
   tests/app/hdrmainwindow_style_test.cpp
   tests/app/hdrmainwindow_undo_test.cpp
   tests/app/hdrmainwindow_variantbrowser_test.cpp
+  tests/app/hdrmainwindow_versioncheck_screenshot_test.cpp
+  tests/app/hdrmainwindow_versioncheck_test.cpp)
+nevko_unity_group(app_tests
+  tests/app/hdrmainwindow_sendto_test.cpp
   tests/app/hdrmainwindow_workflow_test.cpp
   tests/app/siblingregistry_test.cpp)
-nevko_unity_group(app_tests
-  tests/app/hdrmainwindow_sendto_test.cpp)
 
 nevko_unity_group(nevko_bench
   bench/bench_addseries.cpp
@@ -511,14 +517,15 @@ nevko_unity_group(nevko_bench
   bench/bench_align_series.cpp
   bench/bench_blend.cpp
   bench/bench_decode.cpp
+  bench/bench_depthexport.cpp
   bench/bench_focus.cpp
-  bench/bench_opening.cpp
-  bench/bench_overlay.cpp)
+  bench/bench_opening.cpp)
 nevko_unity_group(nevko_bench
   bench/bench_blur.cpp
   bench/bench_exposureexport.cpp
   bench/bench_fusion_series.cpp
   bench/bench_loading.cpp
+  bench/bench_overlay.cpp
   bench/bench_pipeline.cpp)
 nevko_unity_group(nevko_bench
   bench/bench_colour.cpp
@@ -584,67 +591,70 @@ nevko_unity_group(nevko_model
   model/croparithmetic.cpp
   model/cropcaption.cpp
   model/croprecord.cpp
-  model/exposure.cpp
-  model/exposure_bitmap.cpp
-  model/exposure_geometry.cpp)
+  model/depthanimation.cpp
+  model/depthexport.cpp
+  model/exposure.cpp)
 nevko_unity_group(nevko_model
   model/addoninstall.cpp
-  model/exposure_loading.cpp
+  model/exposure_bitmap.cpp
+  model/exposure_geometry.cpp
   model/exposure_metadata.cpp
   model/exposure_views.cpp
+  model/exposureseries.cpp
   model/exposureseries_align.cpp
-  model/exposureseries_fusion.cpp
-  model/exposureseries_geometry.cpp
-  model/exposureseries_names.cpp)
+  model/exposureseries_fusion.cpp)
 nevko_unity_group(nevko_model
   model/addons.cpp
-  model/exposureseries.cpp
+  model/exposure_loading.cpp
+  model/exposureseries_geometry.cpp
+  model/exposureseries_names.cpp
   model/exposureseries_numbers.cpp
   model/exposureseries_raw.cpp
   model/filmtypetable.cpp
-  model/geometryshape.cpp
-  model/historystore.cpp
-  model/imagedecoder.cpp)
+  model/geometryshape.cpp)
 nevko_unity_group(nevko_model
   model/exposureseries_add.cpp
   model/hdroperators.cpp
+  model/historystore.cpp
   model/imagefileoutput.cpp
   model/imageloader.cpp
   model/optimizertrends.cpp
   model/postprocessing.cpp
-  model/postprocessing_presetfile.cpp
-  model/ppoperatordefinitions.cpp)
+  model/postprocessing_presetfile.cpp)
 nevko_unity_group(nevko_model
   model/exposureseries_project.cpp
+  model/imagedecoder.cpp
   model/loadscaling.cpp
   model/operatordefinitions.cpp
   model/operatortypes.cpp
   model/postprocessing_assistants.cpp
   model/postprocessing_chain.cpp
-  model/project.cpp
-  model/rawadjustdata.cpp)
+  model/project.cpp)
 nevko_unity_group(nevko_model
   model/hdrstatistic.cpp
   model/options.cpp
+  model/rawadjustdata.cpp
   model/rawadjustgroups.cpp
   model/rawadjustprofile.cpp
   model/sepaimagecontainer.cpp
   model/sepamaskdescription.cpp
-  model/sepapaintparams.cpp
-  model/sepaparam.cpp)
+  model/sepapaintparams.cpp)
 nevko_unity_group(nevko_model
   model/imagefileinput.cpp
+  model/ppoperatordefinitions.cpp
   model/sepapainter.cpp
+  model/sepaparam.cpp
   model/sepastorage.cpp
   model/serieshost.cpp
   model/stencildata.cpp
-  model/texturecatalogue.cpp
-  model/tiffiptc.cpp)
+  model/texturecatalogue.cpp)
 nevko_unity_group(nevko_model
   model/rawadjustdesc.cpp
   model/sepamaskcontainer.cpp
   model/textureloader.cpp
-  model/tiffexif.cpp)
+  model/tiffexif.cpp
+  model/tiffiptc.cpp
+  model/versioncheck.cpp)
 nevko_unity_group(nevko_model
   model/texturedatabase.cpp
   model/tifflzw.cpp
@@ -813,37 +823,38 @@ nevko_unity_group(nevko_app
   app/hdrmainwindow_actions.cpp
   app/hdrmainwindow_addons.cpp
   app/hdrmainwindow_buffers.cpp
-  app/hdrmainwindow_docks.cpp
-  app/hdrmainwindow_exposureexport.cpp)
+  app/hdrmainwindow_depthexport.cpp
+  app/hdrmainwindow_docks.cpp)
 nevko_unity_group(nevko_app
   app/hdrmainwindow_calc.cpp
+  app/hdrmainwindow_exposureexport.cpp
   app/hdrmainwindow_exposures.cpp
   app/hdrmainwindow_framestacking.cpp
   app/hdrmainwindow_greysave.cpp
   app/hdrmainwindow_handover.cpp
   app/hdrmainwindow_history.cpp
-  app/hdrmainwindow_launchers.cpp
-  app/hdrmainwindow_layout.cpp)
+  app/hdrmainwindow_launchers.cpp)
 nevko_unity_group(nevko_app
+  app/hdrmainwindow_layout.cpp
   app/hdrmainwindow_memory.cpp
   app/hdrmainwindow_menus.cpp
   app/hdrmainwindow_open.cpp
   app/hdrmainwindow_output.cpp
   app/hdrmainwindow_paint.cpp
   app/hdrmainwindow_presets.cpp
-  app/hdrmainwindow_print.cpp
-  app/hdrmainwindow_project.cpp)
+  app/hdrmainwindow_print.cpp)
 nevko_unity_group(nevko_app
+  app/hdrmainwindow_project.cpp
   app/hdrmainwindow_projectopen.cpp
   app/hdrmainwindow_selectivepainter.cpp
   app/hdrmainwindow_shortcuts.cpp
   app/hdrmainwindow_slots.cpp
   app/hdrmainwindow_sourcegeometry.cpp
   app/hdrmainwindow_startscreen.cpp
-  app/hdrmainwindow_style.cpp
-  app/hdrmainwindow_title.cpp)
+  app/hdrmainwindow_style.cpp)
 nevko_unity_group(nevko_app
   app/hdrmainwindow_sendto.cpp
+  app/hdrmainwindow_title.cpp
   app/hdrmainwindow_undo.cpp
   app/mainwindowdialogs.cpp
   app/siblingregistry.cpp

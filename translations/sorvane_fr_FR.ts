@@ -91,7 +91,7 @@
     <name>CExposureSeries</name>
     <message>
         <location filename="../model/exposureseries.cpp" line="289"/>
-        <location filename="../model/exposureseries_add.cpp" line="397"/>
+        <location filename="../model/exposureseries_add.cpp" line="401"/>
         <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
         <translation>Le nombre maximal de fichiers image chargeables est atteint.</translation>
     </message>
@@ -106,37 +106,37 @@
         <translation>Le fichier image chargé n&apos;a pas la résolution correspondante.</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_add.cpp" line="76"/>
+        <location filename="../model/exposureseries_add.cpp" line="77"/>
         <source>Warnung</source>
         <translation>Avertissement</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_add.cpp" line="77"/>
+        <location filename="../model/exposureseries_add.cpp" line="78"/>
         <source>Nicht genug physikalischer Speicher vorhanden</source>
         <translation>Mémoire physique insuffisante</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_add.cpp" line="79"/>
+        <location filename="../model/exposureseries_add.cpp" line="80"/>
         <source>Bilder verkleinern?</source>
         <translation>Réduire les images ?</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_add.cpp" line="81"/>
+        <location filename="../model/exposureseries_add.cpp" line="82"/>
         <source>Reduzieren (empfohlen)</source>
         <translation>Réduire (recommandé)</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_add.cpp" line="82"/>
+        <location filename="../model/exposureseries_add.cpp" line="83"/>
         <source>Trotzdem laden?</source>
         <translation>Charger quand même ?</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_add.cpp" line="335"/>
+        <location filename="../model/exposureseries_add.cpp" line="339"/>
         <source>Bild wird vorbereitet</source>
         <translation>Préparation de l&apos;image</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_add.cpp" line="409"/>
+        <location filename="../model/exposureseries_add.cpp" line="413"/>
         <source>Es konnten nicht alle Bilder geladen werden.</source>
         <translation>Toutes les images n&apos;ont pas pu être chargées.</translation>
     </message>
@@ -379,7 +379,7 @@
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_add.cpp" line="381"/>
+        <location filename="../model/exposureseries_add.cpp" line="385"/>
         <source>Bild zu schmal für die Mindestgröße von 250 Pixeln (%1 x %2 Pixel): %3</source>
         <translation>Image trop étroite pour la taille minimale de 250 pixels (%1 x %2 pixels) : %3</translation>
     </message>
@@ -4211,7 +4211,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <location filename="../gui/addoncommands.cpp" line="94"/>
         <location filename="../gui/framestacking.cpp" line="620"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="116"/>
-        <location filename="../app/hdrmainwindow_startscreen.cpp" line="122"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="125"/>
         <location filename="../app/mainwindowdialogs.cpp" line="32"/>
         <source>Ja</source>
         <translation>Oui</translation>
@@ -4220,7 +4220,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <location filename="../gui/addoncommands.cpp" line="94"/>
         <location filename="../gui/framestacking.cpp" line="620"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="116"/>
-        <location filename="../app/hdrmainwindow_startscreen.cpp" line="122"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="125"/>
         <location filename="../app/mainwindowdialogs.cpp" line="33"/>
         <source>Nein</source>
         <translation>Non</translation>
@@ -4428,19 +4428,39 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Couleur du cadre : carte grise</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_startscreen.cpp" line="51"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="54"/>
         <source>Nevko Arvello Start</source>
         <translation>&lt;html&gt;&lt;body&gt;&lt;table width=&quot;100%&quot; cellpadding=&quot;12&quot;&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;img src=&quot;images\startup.png&quot;&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;h2 align=&quot;center&quot;&gt;Bienvenue dans Nevko Arvello&lt;/h2&gt;&lt;p align=&quot;center&quot;&gt;Nevko réunit une série de photos d&apos;une même scène en une seule image : nette de bout en bout (empilement de mise au point) ou détaillée dans les hautes lumières et les ombres (fusion d&apos;expositions).&lt;/p&gt;&lt;table align=&quot;center&quot; cellpadding=&quot;6&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Charger une séquence d&apos;images...&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Ouvrir les photos d&apos;une série, les aligner et les fusionner.&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ouvrir un projet...&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Reprendre un travail enregistré avec tous ses réglages.&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Navigateur de séquences...&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Parcourir un dossier et y trouver les séries.&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Traitement par lots...&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Traiter sans surveillance toutes les séries d&apos;un dossier.&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p align=&quot;center&quot;&gt;&lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_startscreen.cpp" line="119"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="122"/>
         <source>Automatisch gespeichertes Projekt</source>
         <translation>Projet enregistré automatiquement</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_startscreen.cpp" line="120"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="123"/>
         <source>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</source>
         <translation>Un projet enregistré automatiquement a été trouvé. Voulez-vous le charger ?</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="293"/>
+        <source>Eine neue Version ist verfügbar</source>
+        <translation>Une nouvelle version est disponible</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="294"/>
+        <source>Zum Download bitte den Link anklicken</source>
+        <translation>Veuillez cliquer sur le lien pour télécharger</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="295"/>
+        <source>Sie benutze die aktuelle Version</source>
+        <translation>Vous utilisez la version actuelle</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="306"/>
+        <source>Update-Information</source>
+        <translation>Informations de mise à jour</translation>
     </message>
     <message>
         <location filename="../app/hdrmainwindow_style.cpp" line="353"/>
@@ -4616,6 +4636,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
     </message>
     <message>
         <location filename="../gui/addoncommands.cpp" line="41"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="108"/>
         <location filename="../app/hdrmainwindow_exposureexport.cpp" line="77"/>
         <location filename="../app/hdrmainwindow_launchers.cpp" line="328"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="119"/>
@@ -4660,7 +4681,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Erreur</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="595"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="609"/>
         <source>Berechne Post Processing</source>
         <translation>Calcul du post-traitement</translation>
     </message>
@@ -4680,6 +4701,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <location filename="../gui/addoncommands.cpp" line="76"/>
         <location filename="../gui/addoncommands.cpp" line="100"/>
         <location filename="../gui/addoncommands.cpp" line="138"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="108"/>
         <location filename="../app/hdrmainwindow_handover.cpp" line="140"/>
         <location filename="../app/hdrmainwindow_handover.cpp" line="146"/>
         <location filename="../app/hdrmainwindow_handover.cpp" line="391"/>
@@ -4693,6 +4715,8 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <location filename="../app/hdrmainwindow_sendto.cpp" line="160"/>
         <location filename="../app/hdrmainwindow_sendto.cpp" line="180"/>
         <location filename="../app/hdrmainwindow_sendto.cpp" line="274"/>
+        <location filename="../app/hdrmainwindow_slots.cpp" line="55"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="306"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
@@ -5412,6 +5436,61 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <location filename="../app/hdrmainwindow_sendto.cpp" line="273"/>
         <source>Beispielprojekte können nicht exportiert werden.</source>
         <translation>Les projets d&apos;exemple ne peuvent pas être exportés.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="128"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="298"/>
+        <source>Speicherpfad auswählen</source>
+        <translation>Choisir le dossier</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="147"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="311"/>
+        <source>Der Ordner kann nicht angelegt werden:</source>
+        <translation>Le dossier ne peut pas être créé :</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="174"/>
+        <source>Erstellt mit</source>
+        <translation>Créé avec</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="184"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="272"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="332"/>
+        <source>Die Datei kann nicht geschrieben werden:</source>
+        <translation>Le fichier ne peut pas être écrit :</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="210"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="220"/>
+        <source>Video speichern</source>
+        <translation>Enregistrer la vidéo</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="221"/>
+        <source>Die Datei existiert bereits. Soll sie ersetzt werden?</source>
+        <translation>Le fichier existe déjà. Faut-il le remplacer ?</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="289"/>
+        <source>Zu wenig Speicher für den VRML-Export verfügbar.</source>
+        <translation>Mémoire insuffisante pour l&apos;export VRML.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_slots.cpp" line="50"/>
+        <source>TolvaneURL</source>
+        <translation>https://tolvane.example/fr/</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_slots.cpp" line="55"/>
+        <source>Neuigkeiten</source>
+        <translation>Actualités</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_slots.cpp" line="64"/>
+        <source>Homepage URL</source>
+        <translation>CODE_HOMEPAGEURL</translation>
     </message>
 </context>
 <context>
@@ -12299,7 +12378,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
     </message>
     <message>
         <location filename="../model/exposureseries.cpp" line="30"/>
-        <location filename="../model/exposureseries_add.cpp" line="289"/>
+        <location filename="../model/exposureseries_add.cpp" line="293"/>
         <location filename="../model/exposureseries_fusion.cpp" line="118"/>
         <location filename="../model/postprocessing.cpp" line="146"/>
         <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
@@ -14802,6 +14881,10 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="168"/>
         <location filename="../gui/hdrshortcutwindow.cpp" line="264"/>
         <location filename="../model/imagefileoutput.cpp" line="652"/>
+        <location filename="../model/versioncheck.cpp" line="23"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="143"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="209"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="307"/>
         <location filename="fixed_texts.cpp" line="11"/>
         <source>VERSION_NAME Nevko</source>
         <translation>Nevko</translation>
@@ -14811,6 +14894,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <location filename="../gui/hdraboutwindow.cpp" line="61"/>
         <location filename="../gui/hdrshortcutwindow.cpp" line="265"/>
         <location filename="../model/imagefileoutput.cpp" line="654"/>
+        <location filename="../model/versioncheck.cpp" line="24"/>
         <location filename="fixed_texts.cpp" line="12"/>
         <source>Nevko VERSION_PRO</source>
         <translation>Arvello</translation>
@@ -14826,7 +14910,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
     <name>ProgressWindowTitle</name>
     <message>
         <location filename="../model/exposure_loading.cpp" line="361"/>
-        <location filename="../model/exposureseries_add.cpp" line="283"/>
+        <location filename="../model/exposureseries_add.cpp" line="287"/>
         <source>Ladevorgang</source>
         <translation>Chargement</translation>
     </message>
@@ -14837,7 +14921,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Chargement des images</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_add.cpp" line="315"/>
+        <location filename="../model/exposureseries_add.cpp" line="319"/>
         <source>Bildvorbereitung</source>
         <translation>Préparation des images</translation>
     </message>
@@ -14874,13 +14958,13 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Création de l&apos;empilement de mise au point</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_raw.cpp" line="727"/>
+        <location filename="../model/exposureseries_raw.cpp" line="739"/>
         <location filename="../app/hdrmainwindow_launchers.cpp" line="322"/>
         <source>RAW-Entwicklung</source>
         <translation>Développement RAW</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_raw.cpp" line="783"/>
+        <location filename="../model/exposureseries_raw.cpp" line="795"/>
         <source>RAW-Entwicklung abgebrochen: %1 von %2 Bildern entwickelt</source>
         <translation>Développement RAW annulé : %1 images sur %2 développées</translation>
     </message>
@@ -14895,7 +14979,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Enregistrer l&apos;image</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="596"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="610"/>
         <source>Tonemapping</source>
         <translation>Mappage de tons</translation>
     </message>
@@ -14992,6 +15076,21 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <location filename="../app/hdrmainwindow_print.cpp" line="71"/>
         <source>Druck wird vorbereitet</source>
         <translation>Préparation de l&apos;impression</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="139"/>
+        <source>Web-Animation</source>
+        <translation>Animation web</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="241"/>
+        <source>Video</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="305"/>
+        <source>VRML Export</source>
+        <translation>Export VRML</translation>
     </message>
 </context>
 <context>

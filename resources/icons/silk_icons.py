@@ -847,6 +847,11 @@ def tolvane_logo(u, v):
     return paint(u, v, layers)
 
 
+def tolvane_news_logo(u, v):
+    """The logo with a red news badge over the upper right of the lens ring."""
+    return paint(u, v, [(sd_circle(u, v, 1.58, 0.24, 0.16), RED, RED_D)], tolvane_logo(u, v))
+
+
 # ---- Table ---------------------------------------------------------------------------------
 
 STYLE_BASE_COLOURS = [(88, 85, 101), (100, 97, 75), (101, 101, 101), (191, 191, 191), (79, 79, 100),
@@ -945,4 +950,5 @@ for _index, _base in enumerate(STYLE_BASE_COLOURS):
 # Pictures wider than high: name -> (shade(u, v) with v in 0..1, width / height).
 SILK_WIDE_ICONS = {
     "Tolvane": (tolvane_logo, 68.0 / 38.0),
+    "TolvaneNews": (tolvane_news_logo, 68.0 / 38.0),
 }

@@ -15,21 +15,7 @@
 #include "test_registry.h"
 #include "tests/gui/guitestsupport.h"
 
-namespace {
-
-// Grabs the modal box the command opens into file, then closes it without a choice.
-void GrabNextBox(const QString& file, bool* grabbed)
-{
-    QTimer::singleShot(400, [file, grabbed] {
-        QMessageBox* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        *grabbed = box->grab().save(file);
-        box->reject();
-    });
-}
-
-}  // namespace
+using shelltest::GrabNextBox;
 
 class ExchangeScreenshotTest : public QObject
 {

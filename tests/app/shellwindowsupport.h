@@ -4,6 +4,9 @@
 #pragma once
 
 #include <QAction>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -241,6 +244,22 @@ public:
     {
         notices << title + QLatin1Char('|') + text;
     }
+    // The folder dialog's answer (empty: cancelled) and its caption.
+    QString folderAnswer;
+    QString lastFolderCaption;
+    QString GetExistingDirectory(QWidget*, const QString& caption, const QString& dir) override
+    {
+        lastFolderCaption = caption;
+        lastDir = dir;
+        return folderAnswer;
+    }
+    // Plain-text notices as "title|text".
+    QStringList textNotices;
+    void ShowTextNotice(QWidget*, int, const QString& title, const QString& text, const QString&,
+                        const QString&) override
+    {
+        textNotices << title + QLatin1Char('|') + text;
+    }
     int AskChoice(QWidget*, const QString& text, const QString&, const QStringList&, const QString&,
                   const QString&) override
     {
@@ -345,6 +364,19 @@ inline HDRMainWindow* OpenFocusRing(CaseWindow& window)
     if (!QTest::qWaitFor([w] { return w->m_pExposureSeries && w->GetActualHDRBuffer(nullptr, nullptr); }))
         return nullptr;
     return w;
+}
+
+// Grabs the modal box the next command opens into file (after 400 ms), then closes it
+// without a choice; *grabbed tells whether the picture was saved.
+inline void GrabNextBox(const QString& file, bool* grabbed)
+{
+    QTimer::singleShot(400, [file, grabbed] {
+        QMessageBox* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        *grabbed = box->grab().save(file);
+        box->reject();
+    });
 }
 
 // Entries of a menu or tool bar as text: an action by its member name (found in names),

@@ -26,6 +26,7 @@
 
 #include "engine/RZ_calc.h"
 #include "engine/RZ_calc_hdr.h"
+#include "engine/frame/RZ_dispatch.h"
 #include "model/exposure.h"
 #include "model/exposureseries.h"
 #include "model/addons.h"
