@@ -27,6 +27,7 @@
 #include "gui/hdrtimelinedockwidget.h"
 #include "gui/hdrtmstylewindow.h"
 #include "gui/rawmodule.h"
+#include "gui/selectivepainter.h"
 #include "model/exposureseries.h"
 #include "model/hdrstatistic.h"
 #include "model/options.h"
