@@ -427,7 +427,12 @@ TEST(SelectivePaintRenderer, ThreadsCancelAndAllocationFailures)
         EXPECT_EQ(s.Render(), 0);
     }
     EXPECT_EQ(s.dst, before);
-    const int failed = FailEachAllocation([&] { return s.Render(); },
+    // The renderer keeps its tables and work buffer: released first, each run asks anew.
+    const int failed = FailEachAllocation(
+        [&] {
+            RZ_SPReleaseBuffers();
+            return s.Render();
+        },
                                           [&](int n, int result) {
                                               EXPECT_EQ(result, -1) << n;
                                               EXPECT_EQ(s.dst, before) << n;
@@ -1016,17 +1021,64 @@ TEST(SelectivePaintRenderer, OutputPinnedAcrossThreadCounts)
         {"offered masks and composites, in place", offered, true, false, true, -1, -1, 0.0f, 0xc59786c613ca79f4ull},
         {"standard masks, brush at the corner", all, false, false, true, 5, 66, 0.03f, 0x57b3217dc83f5e2aull},
     };
+    // The kernel output (timing lines) changes no pixel.
     for (const Case& c : cases) {
-        for (int threads : {1, AllThreads()}) {
-            MixedScene s(c.standard, c.composites, c.texture);
-            if (c.inPlace)
-                s.InPlace();
-            s.d.SetBrush(c.brushX, c.brushY, c.brushSize);
-            ThreadCountScope scope(threads);
-            ASSERT_EQ(RZ_UI_CalcSPEffects(&s.d), 0) << c.name;
-            EXPECT_EQ(Fnv1a(s.dst), c.hash) << c.name << ", " << threads << " threads: 0x" << std::hex
-                                            << Fnv1a(s.dst);
-        }
+        for (int threads : {1, AllThreads()})
+            for (bool output : {false, true}) {
+                MixedScene s(c.standard, c.composites, c.texture);
+                if (c.inPlace)
+                    s.InPlace();
+                s.d.SetBrush(c.brushX, c.brushY, c.brushSize);
+                ThreadCountScope scope(threads);
+                testing::internal::CaptureStdout();
+                int result;
+                if (output) {
+                    OutputScope on;
+                    result = RZ_UI_CalcSPEffects(&s.d);
+                } else {
+                    result = RZ_UI_CalcSPEffects(&s.d);
+                }
+                testing::internal::GetCapturedStdout();
+                ASSERT_EQ(result, 0) << c.name;
+                EXPECT_EQ(Fnv1a(s.dst), c.hash) << c.name << ", " << threads << " threads, output " << output
+                                                << ": 0x" << std::hex << Fnv1a(s.dst);
+            }
     }
     RZ_UI_FreeTextureData(904);
+}
+
+TEST(SelectivePaintRenderer, BuffersKeptGrownAndReleased)
+{
+    EngineTables();
+    const std::vector<int> masks = {SEPA_BRIGHTEN, SEPA_DETAILS, SEPA_SHARPEN};
+    MixedScene small(masks, true, false);
+    RZ_SPReleaseBuffers();
+    ASSERT_EQ(RZ_UI_CalcSPEffects(&small.d), 0);
+    const Picture16 first = small.dst;
+
+    // The same size again needs no memory: every request failing changes nothing.
+    small.dst.assign(small.dst.size(), 7);
+    RZ_FrameFailNextAllocations(1000);
+    EXPECT_EQ(RZ_UI_CalcSPEffects(&small.d), 0);
+    EXPECT_EQ(small.dst, first);
+
+    // A larger picture must grow the buffers: refused, it is left untouched.
+    MixedScene large(masks, true, false, 260, 190);
+    const Picture16 untouched = large.dst;
+    EXPECT_EQ(RZ_UI_CalcSPEffects(&large.d), -1);
+    EXPECT_EQ(large.dst, untouched);
+    RZ_FrameFailNextAllocations(0);
+
+    // Grown, then back to the small picture in the larger buffers: the same pixels as fresh
+    // ones (nothing of the larger picture's maps leaks into the smaller one).
+    ASSERT_EQ(RZ_UI_CalcSPEffects(&large.d), 0);
+    small.dst.assign(small.dst.size(), 7);
+    ASSERT_EQ(RZ_UI_CalcSPEffects(&small.d), 0);
+    EXPECT_EQ(small.dst, first);
+
+    // Released, the next call asks for them again.
+    RZ_SPReleaseBuffers();
+    RZ_FrameFailNextAllocations(1000);
+    EXPECT_EQ(RZ_UI_CalcSPEffects(&small.d), -1);
+    RZ_FrameFailNextAllocations(0);
 }
