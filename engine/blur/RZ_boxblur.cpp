@@ -837,6 +837,15 @@ int RZ_MT_BlurUnsignedShortBufferKernelSize(int radius, int passes, int width, i
                        destination, Temp::Allocate, nullptr);
 }
 
+int RZ_MT_BlurUnsignedShortBufferKernelSizeWithTemp(int radius, int passes, int width,
+                                                    int height, const unsigned short* source,
+                                                    unsigned short* destination,
+                                                    unsigned short* temp)
+{
+    return RunThreaded(kU16, Split::Ceiling, radius, passes, width, height, source,
+                       destination, Temp::Caller, temp);
+}
+
 int RZ_MT_BlurUnsignedShortBufferKernelSizeNoAlloc(int radius, int passes, int width,
                                                    int height, const unsigned short* source,
                                                    unsigned short* destination, int, int,

@@ -55,6 +55,12 @@ int RZ_MT_BlurUnsignedShortBufferKernelSize(int radius, int passes, int width, i
                                             const unsigned short* source,
                                             unsigned short* destination, int srcBpp,
                                             int dstBpp);
+// The same with the caller's width x height 16-bit temporary (-1 when null): allocates
+// nothing but the column sums, so that a caller with a kept buffer avoids fresh pages.
+int RZ_MT_BlurUnsignedShortBufferKernelSizeWithTemp(int radius, int passes, int width,
+                                                    int height, const unsigned short* source,
+                                                    unsigned short* destination,
+                                                    unsigned short* temp);
 // Unsigned 16-bit, truncate rule; temp is the caller's width x height 16-bit buffer
 // (-1 when null). Allocates nothing but the column sums.
 int RZ_MT_BlurUnsignedShortBufferKernelSizeNoAlloc(int radius, int passes, int width,

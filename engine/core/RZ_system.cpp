@@ -17,6 +17,7 @@
 #include "RZ_kernels.h"
 #include "core/RZ_launchguard.h"
 #include "paint/RZ_createmask.h"
+#include "paint/RZ_speffects.h"
 #include "paint/RZ_stencil.h"
 #include "platform/platform.h"
 #include "preview/RZ_brushcursor.h"
@@ -143,6 +144,7 @@ void RZ_UI_Release() {
     if (RZ_Brush_buffer) std::free(RZ_Brush_buffer);
     RZ_Brush_buffer = nullptr;
     RZ_UI_ReleaseCreateMaskBuffer();
+    RZ_SPReleaseBuffers();
     RZ_FXMaskBufferFree();
 }
 

@@ -33,10 +33,6 @@ struct SPLayerV : TaskParamsV {
     const int* rows;
     int x0, x1;
     int k;
-    // composite
-    const uint16_t* image;
-    float fx, fy, ox, oy;
-    bool tiling;
     int layer;
     // texture
     const uint8_t* texture;
@@ -73,45 +69,42 @@ void InitRecord(SSePa_Data* d, int i, const uint16_t* mask, float intensity, SSe
 }
 
 template <bool Layer>
-void CompositeTask(TaskFuncParams tp)
+void CompositeRow(const SSePa_RowEffect& v, int y)
 {
-    const SPLayerV& v = *static_cast<const SPLayerV*>(tp.pv);
     const SSePa_Data* d = v.d;
     const int mw = d->iMaskWidth, mh = d->iMaskHeight;
     const float W = (float)v.width, H = (float)v.height;
-    for (int y = tp.yfrom; y < tp.yto; ++y) {
-        const uint16_t* mrow = v.mask + (size_t)v.rows[y] * (size_t)mw;
-        uint16_t* p = d->pDestImage + ((size_t)y * (size_t)v.width + (size_t)v.x0) * 3u;
-        const float sy = (((float)y / H - 0.5f) * v.fy + 0.5f - v.oy) * (float)mh;
-        for (int x = v.x0; x < v.x1; ++x, p += 3) {
-            const int m = mrow[v.cols[x]];
-            if (m == 0)
+    const uint16_t* mrow = v.mask + (size_t)v.rows[y] * (size_t)mw;
+    uint16_t* p = d->pDestImage + ((size_t)y * (size_t)v.width + (size_t)v.x0) * 3u;
+    const float sy = (((float)y / H - 0.5f) * v.fy + 0.5f - v.oy) * (float)mh;
+    for (int x = v.x0; x < v.x1; ++x, p += 3) {
+        const int m = mrow[v.cols[x]];
+        if (m == 0)
+            continue;
+        const float sx = (((float)x / W - 0.5f) * v.fx + 0.5f - v.ox) * (float)mw;
+        int s[3];
+        if (v.tiling) {
+            RZ_tex2D16intBilinearSeemlessToInt(mw, mh, v.image, &s[0], &s[1], &s[2], sx, sy);
+        } else {
+            if (!(sx >= 0.0f) || sx > (float)(mw - 1) || !(sy >= 0.0f) || sy > (float)(mh - 1))
                 continue;
-            const float sx = (((float)x / W - 0.5f) * v.fx + 0.5f - v.ox) * (float)mw;
-            int s[3];
-            if (v.tiling) {
-                RZ_tex2D16intBilinearSeemlessToInt(mw, mh, v.image, &s[0], &s[1], &s[2], sx, sy);
-            } else {
-                if (!(sx >= 0.0f) || sx > (float)(mw - 1) || !(sy >= 0.0f) || sy > (float)(mh - 1))
-                    continue;
-                RZ_tex2D16intBilinearToInt(mw, mh, v.image, &s[0], &s[1], &s[2], sx, sy);
-            }
+            RZ_tex2D16intBilinearToInt(mw, mh, v.image, &s[0], &s[1], &s[2], sx, sy);
+        }
+        for (int c = 0; c < 3; ++c)
+            s[c] = RZ_itemp_table[std::min(65535, std::max(0, s[c]))];
+        const int G = (m * v.k) >> 16;
+        if (!Layer) {
             for (int c = 0; c < 3; ++c)
-                s[c] = RZ_itemp_table[std::min(65535, std::max(0, s[c]))];
-            const int G = (m * v.k) >> 16;
-            if (!Layer) {
-                for (int c = 0; c < 3; ++c)
-                    p[c] = (uint16_t)(((16383 - G) * p[c] + G * s[c]) >> 14);
-                continue;
-            }
-            const RZ_float3 base{p[0] * kToFloat, p[1] * kToFloat, p[2] * kToFloat};
-            const RZ_float3 eff{s[0] * kToFloat, s[1] * kToFloat, s[2] * kToFloat};
-            const RZ_float3 r = RZ_calcLayerMethod(v.layer, base, eff);
-            const float rc[3] = {r.x, r.y, r.z}, bc[3] = {base.x, base.y, base.z};
-            for (int c = 0; c < 3; ++c) {
-                const int U = !(rc[c] >= 0.0f) ? 0 : (rc[c] > 1.0f ? G * 65535 : G * (int)(rc[c] * 65535.0f));
-                p[c] = (uint16_t)((U + (16383 - G) * (int)(bc[c] * 65535.0f)) >> 14);
-            }
+                p[c] = (uint16_t)(((16383 - G) * p[c] + G * s[c]) >> 14);
+            continue;
+        }
+        const RZ_float3 base{p[0] * kToFloat, p[1] * kToFloat, p[2] * kToFloat};
+        const RZ_float3 eff{s[0] * kToFloat, s[1] * kToFloat, s[2] * kToFloat};
+        const RZ_float3 r = RZ_calcLayerMethod(v.layer, base, eff);
+        const float rc[3] = {r.x, r.y, r.z}, bc[3] = {base.x, base.y, base.z};
+        for (int c = 0; c < 3; ++c) {
+            const int U = !(rc[c] >= 0.0f) ? 0 : (rc[c] > 1.0f ? G * 65535 : G * (int)(rc[c] * 65535.0f));
+            p[c] = (uint16_t)((U + (16383 - G) * (int)(bc[c] * 65535.0f)) >> 14);
         }
     }
 }
@@ -227,42 +220,53 @@ void RZ_Pre_CalcSPEffects_Composite(SSePa_Data* d, int i)
 
 void RZ_Task_CalcSPEffects_Composite(TaskFuncParams tp)
 {
-    CompositeTask<false>(tp);
+    RZ_SPBandTask<CompositeRow<false>>(tp);
 }
 
 void RZ_Task_CalcSPEffects_CompositeWithLayer(TaskFuncParams tp)
 {
-    CompositeTask<true>(tp);
+    RZ_SPBandTask<CompositeRow<true>>(tp);
+}
+
+SSePa_RowEffect RZ_SPCompositeEffect(SSePa_Data* d, int i, SSePa_Area area, const int* cols,
+                                     const int* rows)
+{
+    if (!d || i < 0 || i >= SEPA_COMPOSITE_MASKS || !d->pCompositeMask[i] ||
+        !d->pCompositeImage[i] || !d->pDestImage || !cols || !rows || area.x1 <= area.x0 ||
+        area.y1 <= area.y0)
+        return SSePa_RowEffect{};
+    const float f = 1.0f / powf(d->fCompositeZoom[i], 5.0f);
+    float a;
+    if (d->iCompositeAutoAspect[i] == 1) {
+        const float maskAspect = (float)std::max(1, d->iMaskWidth) / (float)std::max(1, d->iMaskHeight);
+        const float imageAspect = (float)std::max(1, d->iCompositeOriginalWidth[i]) /
+                                  (float)std::max(1, d->iCompositeOriginalHeight[i]);
+        a = std::sqrt(maskAspect / imageAspect);
+    } else {
+        a = d->fCompositeAspect[i];
+        a = a > 1.0f ? a * a : (a < 1.0f ? std::sqrt(std::max(0.0f, a)) : a);
+    }
+    const int layer = d->iCompositeLayerFX[i];
+    SSePa_RowEffect e = RZ_SPAreaEffect(layer < 1 ? CompositeRow<false> : CompositeRow<true>, d, area);
+    e.layer = layer;
+    e.mask = d->pCompositeMask[i];
+    e.cols = cols;
+    e.rows = rows;
+    e.k = (int)(16384.0f * d->fCompositeIntensity[i]);
+    e.fx = f * a;
+    e.fy = f / a;
+    e.ox = 0.5f * e.fx * d->fCompositeScrollH[i];
+    e.oy = 0.5f * e.fy * d->fCompositeScrollV[i];
+    e.image = d->pCompositeImage[i];
+    e.tiling = d->iCompositeTiling[i] != 0;
+    return e;
 }
 
 void RZ_CalcSPEffects_Composite(SSePa_Data* d, int i, SSePa_Area area, const int* cols,
                                 const int* rows)
 {
-    if (!d || i < 0 || i >= SEPA_COMPOSITE_MASKS || !d->pCompositeMask[i] ||
-        !d->pCompositeImage[i] || !d->pDestImage || !cols || !rows || area.x1 <= area.x0 ||
-        area.y1 <= area.y0)
-        return;
-    InitRecord(d, i, d->pCompositeMask[i], d->fCompositeIntensity[i], area, cols, rows);
-    const float f = 1.0f / powf(d->fCompositeZoom[i], 5.0f);
-    float e;
-    if (d->iCompositeAutoAspect[i] == 1) {
-        const float maskAspect = (float)std::max(1, d->iMaskWidth) / (float)std::max(1, d->iMaskHeight);
-        const float imageAspect = (float)std::max(1, d->iCompositeOriginalWidth[i]) /
-                                  (float)std::max(1, d->iCompositeOriginalHeight[i]);
-        e = std::sqrt(maskAspect / imageAspect);
-    } else {
-        e = d->fCompositeAspect[i];
-        e = e > 1.0f ? e * e : (e < 1.0f ? std::sqrt(std::max(0.0f, e)) : e);
-    }
-    s_v.fx = f * e;
-    s_v.fy = f / e;
-    s_v.ox = 0.5f * s_v.fx * d->fCompositeScrollH[i];
-    s_v.oy = 0.5f * s_v.fy * d->fCompositeScrollV[i];
-    s_v.image = d->pCompositeImage[i];
-    s_v.tiling = d->iCompositeTiling[i] != 0;
-    s_v.layer = d->iCompositeLayerFX[i];
-    RZ_RunBands(s_v.layer < 1 ? RZ_Task_CalcSPEffects_Composite : RZ_Task_CalcSPEffects_CompositeWithLayer,
-                &TaskParams, area.y1 - area.y0, RZ_idealThreadCount, RZ_BANDS_RUN_REFUSED_HERE, area.y0);
+    const SSePa_RowEffect e = RZ_SPCompositeEffect(d, i, area, cols, rows);
+    RZ_SPRunEffect(e.layer < 1 ? RZ_Task_CalcSPEffects_Composite : RZ_Task_CalcSPEffects_CompositeWithLayer, e);
 }
 
 // ---- texture --------------------------------------------------------------------------------

@@ -23,6 +23,10 @@ void RZ_Pre_CalcSPEffects_Composite(SSePa_Data* d, int i);
 // iCompositeLayerFX (1..47). Without tiling, positions outside the picture leave the pixel.
 void RZ_CalcSPEffects_Composite(SSePa_Data* d, int i, SSePa_Area area, const int* columnTable,
                                 const int* rowTable);
+// The same as a row pass (RZ_SPRunRowEffects); it reads RZ_itemp_table when it runs, so
+// the table must still hold mask i's curve then.
+SSePa_RowEffect RZ_SPCompositeEffect(SSePa_Data* d, int i, SSePa_Area area, const int* columnTable,
+                                     const int* rowTable);
 void RZ_Task_CalcSPEffects_Composite(TaskFuncParams tp);
 void RZ_Task_CalcSPEffects_CompositeWithLayer(TaskFuncParams tp);
 

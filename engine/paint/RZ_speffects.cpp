@@ -78,41 +78,10 @@ struct STimer {
     }
 };
 
-// Blurs the luminance section of `work` inside the rectangle r in place: the rectangle is
-// blurred as a picture of its own in the free space after the section, so that the
-// update area sees the same values as from a blur of the whole map (the rectangle reaches
-// the blur radius beyond it, or the picture edge) and nothing outside the rectangle is
-// read. Returns the blur's result.
-int BlurLuminanceRect(const SSePa_Data* d, uint16_t* work, SSePa_Area r, int radius, int passes)
-{
-    const int W = d->iImageWidth, rw = r.x1 - r.x0, rh = r.y1 - r.y0;
-    if (rw <= 0 || rh <= 0)
-        return 0;
-    uint16_t* compact = work + (size_t)W * (size_t)d->iImageHeight;
-    for (int y = 0; y < rh; ++y)
-        std::memcpy(compact + (size_t)y * rw, work + (size_t)(r.y0 + y) * W + r.x0, (size_t)rw * 2u);
-    const int result = RZ_MT_BlurUnsignedShortBufferKernelSize(radius, passes, rw, rh, compact, compact, 2, 2);
-    if (result != 0)
-        return result;
-    for (int y = 0; y < rh; ++y)
-        std::memcpy(work + (size_t)(r.y0 + y) * W + r.x0, compact + (size_t)y * rw, (size_t)rw * 2u);
-    return 0;
-}
-
 SSePa_Area Widen(const SSePa_Data* d, SSePa_Area a, int m)
 {
     return SSePa_Area{std::max(0, a.x0 - m), std::max(0, a.y0 - m), std::min(d->iImageWidth, a.x1 + m),
                       std::min(d->iImageHeight, a.y1 + m)};
-}
-
-// The blurred luminance map of the details, details-negative and beauty effects (or of the
-// texture pass: radius d in `passes` passes).
-int PrepareBlurredLuminance(SSePa_Data* d, uint16_t* work, SSePa_Area area, int radius, int passes,
-                            SSePa_Area* computed)
-{
-    RZ_CalcSPLuminanceMap(d, work, area, radius);
-    *computed = Widen(d, area, radius);
-    return BlurLuminanceRect(d, work, *computed, radius, passes);
 }
 
 // A blur or table pass whose bands the pool refused under a cancel request is incomplete:
@@ -128,7 +97,135 @@ int Fail(const char* what)
     return RZ_ERR_NOMEMORY;
 }
 
+// The index tables and the work buffer live on between calls (a picture of the same size
+// or smaller reuses them; a larger one replaces them), so that a render does not fault in
+// fresh pages: at 24 megapixels the work buffer alone is 144 MB. RZ_SPReleaseBuffers and
+// RZ_UI_Release free them.
+struct SKeptBuffers {
+    int* cols = nullptr;
+    int* rows = nullptr;
+    uint16_t* work = nullptr;
+    size_t colsBytes = 0, rowsBytes = 0, workBytes = 0;
+};
+SKeptBuffers s_kept;
+
+// Makes *block hold at least `bytes`; a failed request keeps the block as it was.
+template <class T>
+bool Reserve(T** block, size_t* capacity, size_t bytes)
+{
+    if (*block && *capacity >= bytes)
+        return true;
+    T* fresh = static_cast<T*>(RZ_FrameAlloc(bytes));
+    if (!fresh)
+        return false;
+    RZ_FrameFree(*block);
+    *block = fresh;
+    *capacity = bytes;
+    return true;
+}
+
+// Effects waiting to run as one row pass (RZ_SPRunRowEffects), so that the picture is read
+// and written once for a run of effects instead of once per effect. An effect joins only
+// when it reads nothing but its own pixel of what the queued effects write; a pass that
+// needs neighbours (a blur, the sharpen and gradient windows) or rewrites a table or a
+// part of the work buffer that a queued effect reads runs the queue first (Flush). With
+// the kernel output on, an effect's timing line holds the time of its preparation, and
+// every run of the queue prints a line of its own with the number of effects it ran.
+struct SEffectQueue {
+    SSePa_RowEffect effects[SEPA_STANDARD_MASKS + SEPA_COMPOSITE_MASKS + 8];
+    int count = 0;
+    unsigned reads = 0;  // planes of the work buffer that queued effects read (bit per plane)
+    STimer* timer = nullptr;
+
+    void Add(const SSePa_RowEffect& e, unsigned planes)
+    {
+        if (!e.row)
+            return;
+        if (count == (int)(sizeof effects / sizeof effects[0]))
+            Flush();
+        effects[count++] = e;
+        reads |= planes;
+    }
+    void Flush()
+    {
+        if (count == 0)
+            return;
+        RZ_SPRunRowEffects(effects, count);
+        if (timer && timer->on) {
+            std::printf("%6.2f ms - RZ_SPRunRowEffects: %d \r\n", RZ_UI_CalcTimeDifference(timer->t), count);
+            timer->t = RZ_UI_GetActualTime();
+        }
+        count = 0;
+        reads = 0;
+    }
+};
+
+// The work buffer as three planes of iImageWidth x iImageHeight values: a luminance map
+// takes plane 0 or 1, the texture pass's gradient pairs planes 1 and 2, the blurred
+// picture all three.
+struct SWork {
+    uint16_t* base;
+    size_t plane;
+    uint16_t* Plane(int p) const { return base + plane * (size_t)p; }
+};
+
+// Blurs the luminance map in plane p inside the rectangle r in place, as a picture of its
+// own, so that the update area sees the same values as from a blur of the whole map (the
+// rectangle reaches the blur radius beyond it, or the picture edge) and nothing outside
+// it is read. The blur's temporary and, for a rectangle narrower than the picture, the
+// rectangle's compact copy take the two other planes; nothing queued may read them.
+int BlurMapRect(const SSePa_Data* d, const SWork& work, int p, SSePa_Area r, int radius, int passes)
+{
+    const int W = d->iImageWidth, rw = r.x1 - r.x0, rh = r.y1 - r.y0;
+    if (rw <= 0 || rh <= 0)
+        return 0;
+    uint16_t* map = work.Plane(p);
+    uint16_t* spare1 = work.Plane(p == 0 ? 1 : 0);
+    uint16_t* spare2 = work.Plane(p == 2 ? 1 : 2);
+    if (rw == W) {  // whole rows: the rectangle is contiguous already
+        uint16_t* rows = map + (size_t)r.y0 * W;
+        return RZ_MT_BlurUnsignedShortBufferKernelSizeWithTemp(radius, passes, rw, rh, rows, rows, spare1);
+    }
+    uint16_t* compact = spare1;
+    for (int y = 0; y < rh; ++y)
+        std::memcpy(compact + (size_t)y * rw, map + (size_t)(r.y0 + y) * W + r.x0, (size_t)rw * 2u);
+    const int result = RZ_MT_BlurUnsignedShortBufferKernelSizeWithTemp(radius, passes, rw, rh, compact, compact, spare2);
+    if (result != 0)
+        return result;
+    for (int y = 0; y < rh; ++y)
+        std::memcpy(map + (size_t)(r.y0 + y) * W + r.x0, compact + (size_t)y * rw, (size_t)rw * 2u);
+    return 0;
+}
+
+// A luminance map of the picture as the queued effects leave it, over the area widened by
+// margin, into a plane no queued effect reads, then (radius > 0) blurred in `passes`
+// passes. Runs the queue. Returns the plane, or -1 when the blur failed.
+int PrepareMap(SSePa_Data* d, const SWork& work, SEffectQueue& queue, SSePa_Area area, int margin,
+               int radius, int passes, SSePa_Area* computed)
+{
+    int p = (queue.reads & 1u) == 0 ? 0 : ((queue.reads & 2u) == 0 ? 1 : -1);
+    if (p < 0) {
+        queue.Flush();
+        p = 0;
+    }
+    queue.Add(RZ_SPLuminanceEffect(d, work.Plane(p), area, margin), 0);
+    queue.Flush();
+    *computed = Widen(d, area, margin);
+    if (radius > 0 && BlurMapRect(d, work, p, *computed, radius, passes) != 0)
+        return -1;
+    return p;
+}
+
 }  // namespace
+
+void RZ_SPReleaseBuffers()
+{
+    RZ_LaunchGuard guard;  // waits for a render on another thread
+    RZ_FrameFree(s_kept.cols);
+    RZ_FrameFree(s_kept.rows);
+    RZ_FrameFree(s_kept.work);
+    s_kept = SKeptBuffers{};
+}
 
 int RZ_UI_CalcSPEffects(SSePa_Data* d)
 {
@@ -144,7 +241,7 @@ int RZ_UI_CalcSPEffects(SSePa_Data* d)
     if (RZ_UI_GetIsCalculatingCancelRequest() != 0)
         return RZ_OK;
 
-    // Everything the call needs is allocated before the first write.
+    // Everything the call needs is had before the first write.
     bool anyTexture = false;
     size_t preparedBytes = 0;
     for (int i = 0; i < SEPA_TEXTURE_MASKS; ++i)
@@ -153,13 +250,12 @@ int RZ_UI_CalcSPEffects(SSePa_Data* d)
             preparedBytes = std::max(preparedBytes, RZ_SPTexturePreparedBytes(d, i));
         }
     const size_t plane = (size_t)W * (size_t)H;
-    int* cols = static_cast<int*>(RZ_FrameAlloc((size_t)W * sizeof(int)));
-    int* rows = static_cast<int*>(RZ_FrameAlloc((size_t)H * sizeof(int)));
-    uint16_t* work = static_cast<uint16_t*>(RZ_FrameAlloc(plane * 3u * sizeof(uint16_t)));
     float* persColumns = nullptr;
     float* persRows = nullptr;
     uint8_t* prepared = nullptr;
-    bool ok = cols && rows && work;
+    bool ok = Reserve(&s_kept.cols, &s_kept.colsBytes, (size_t)W * sizeof(int)) &&
+              Reserve(&s_kept.rows, &s_kept.rowsBytes, (size_t)H * sizeof(int)) &&
+              Reserve(&s_kept.work, &s_kept.workBytes, plane * 3u * sizeof(uint16_t));
     if (ok && anyTexture) {
         persColumns = static_cast<float*>(RZ_FrameAlloc((size_t)W * sizeof(float)));
         persRows = static_cast<float*>(RZ_FrameAlloc((size_t)H * sizeof(float)));
@@ -170,9 +266,6 @@ int RZ_UI_CalcSPEffects(SSePa_Data* d)
         }
     }
     auto release = [&]() {
-        RZ_FrameFree(cols);
-        RZ_FrameFree(rows);
-        RZ_FrameFree(work);
         RZ_FrameFree(persColumns);
         RZ_FrameFree(persRows);
     };
@@ -180,6 +273,10 @@ int RZ_UI_CalcSPEffects(SSePa_Data* d)
         release();
         return RZ_ERR_NOMEMORY;
     }
+    int* cols = s_kept.cols;
+    int* rows = s_kept.rows;
+    uint16_t* work = s_kept.work;
+    const SWork planes{work, plane};
     for (int x = 0; x < W; ++x)
         cols[x] = RZ_iclamp((int)((float)x * (float)MW / (float)W), 0, MW - 1);
     for (int y = 0; y < H; ++y)
@@ -206,18 +303,22 @@ int RZ_UI_CalcSPEffects(SSePa_Data* d)
                         d->pSourceImage + ((size_t)y * W + area.x0) * 3u, (size_t)(area.x1 - area.x0) * 6u);
 
     STimer timer;
+    SEffectQueue queue;
+    queue.timer = &timer;
     int tag = kTagNone;
+    int mapPlane = 0;  // the plane of the luminance map that `tag` names
     int result = RZ_OK;
     SSePa_Area lum{0, 0, 0, 0};
 
     for (int i = 0; i < SEPA_COMPOSITE_MASKS; ++i) {
         if (!CompositeRuns(d, i))
             continue;
+        queue.Flush();  // a queued composite reads the table
         RZ_Pre_CalcSPEffects_Composite(d, i);
         timer.Line("Composite create table");
         if (CancelledNow())
             break;  // the table may be incomplete
-        RZ_CalcSPEffects_Composite(d, i, area, cols, rows);
+        queue.Add(RZ_SPCompositeEffect(d, i, area, cols, rows), 0);
         if (timer.on)
             std::printf("%6.2f ms - Compositemask: %d - Active: %d - Scale:%f - Scroll H:%f V:%f \r\n",
                         RZ_UI_CalcTimeDifference(timer.t), i, d->iCompositeActive[i], d->fCompositeZoom[i],
@@ -225,15 +326,17 @@ int RZ_UI_CalcSPEffects(SSePa_Data* d)
         timer.t = RZ_UI_GetActualTime();
     }
 
+    if (anyTexture)
+        queue.Flush();  // the texture pass reads its neighbours' luminance
     for (int i = 0; i < SEPA_TEXTURE_MASKS && result == RZ_OK && !CancelledNow(); ++i) {
         if (!TextureRuns(d, i))
             continue;
         if (tag != kTagTexture) {
             const int radius = (int)((float)std::max(W, H) * 0.02f);
-            RZ_CalcSPLuminanceMap(d, work, area, radius);
+            RZ_CalcSPLuminanceMap(d, planes.Plane(0), area, radius);
             timer.Line("RZ_CalcSPLuminanceMap");
             lum = Widen(d, area, radius);
-            if (BlurLuminanceRect(d, work, lum, radius, 2) != 0) {
+            if (BlurMapRect(d, planes, 0, lum, radius, 2) != 0) {
                 result = Fail("the luminance blur");
                 break;
             }
@@ -245,6 +348,7 @@ int RZ_UI_CalcSPEffects(SSePa_Data* d)
             RZ_CalcGradientFromLuminanceMap(d, work, area, g, 1, lum);
             timer.Line("RZ_CalcGradientFromLuminanceMap");
             tag = kTagTexture;
+            mapPlane = 0;
         }
         RZ_Pre_CalcSPEffects_Texture(d, i);
         timer.Line("Phongtable");
@@ -265,33 +369,45 @@ int RZ_UI_CalcSPEffects(SSePa_Data* d)
                                                     SEPA_DETAILS,      SEPA_DETAILS_NEG,    SEPA_HUE_MASK,
                                                     SEPA_COLOR_INTENSITY, SEPA_COLOR_INTENSITY_NEG,
                                                     SEPA_CONTRAST,     SEPA_CONTRAST_NEG,   SEPA_SHARPEN};
+    static const char* const kDriverName[SEPA_STANDARD_MASKS] = {
+        "RZ_CalcSPEffects_OriginalBlend", "RZ_CalcSPEffects_Expose_Neg",    "RZ_CalcSPEffects_Expose",
+        "RZ_CalcSPEffects_ColorIntensity", "RZ_CalcSPEffects_ColorIntensity_Neg", "RZ_CalcSPEffects_OriginalColor",
+        "RZ_CalcSPEffects_Sharpen",       "RZ_CalcSPEffects_Blur",          "RZ_CalcSPEffects_Details",
+        "RZ_CalcSPEffects_Details_Neg",   "RZ_CalcSPEffects_Contrast",      "RZ_CalcSPEffects_Contrast_Neg",
+        "RZ_CalcSPEffects_Redeyes",       "RZ_CalcSPEffects_Beauty"};
     const int detailRadius = std::max(3, (int)((float)std::max(W, H) * 0.02f));
     bool stop = CancelledNow();
     for (int n = 0; n < SEPA_STANDARD_MASKS && result == RZ_OK && !stop; ++n) {
         const int i = kOrder[n];
         if (!StandardRuns(d, i))
             continue;
+        const uint16_t* reads = nullptr;  // what the effect reads of the work buffer
+        unsigned readPlanes = 0;
         switch (i) {
         case SEPA_BLUR:
-            if (tag != kTagBlur &&
-                RZ_MT_BlurUnsignedShort3BufferKernelSize(std::max(W, H) / 10, 2, W, H, d->pSourceImage, work, 6, 6) != 0) {
-                result = Fail("the picture blur");
-                break;
+            if (tag != kTagBlur) {
+                queue.Flush();  // the blurred copy fills the whole work buffer
+                if (RZ_MT_BlurUnsignedShort3BufferKernelSize(std::max(W, H) / 10, 2, W, H, d->pSourceImage, work, 6,
+                                                             6) != 0) {
+                    result = Fail("the picture blur");
+                    break;
+                }
             }
             if (CancelledNow()) {
                 stop = true;
                 break;
             }
             tag = kTagBlur;
-            RZ_CalcSPEffects_Blur(d, i, area, cols, rows, work);
-            timer.Line("RZ_CalcSPEffects_Blur");
+            reads = work;
+            readPlanes = 7u;
             break;
         case SEPA_BEAUTY:
         case SEPA_DETAILS:
         case SEPA_DETAILS_NEG: {
             const int want = i == SEPA_DETAILS ? kTagDetails : (i == SEPA_DETAILS_NEG ? kTagDetailsNeg : kTagTexture);
             if (tag != want) {
-                if (PrepareBlurredLuminance(d, work, area, detailRadius, 3, &lum) != 0) {
+                const int p = PrepareMap(d, planes, queue, area, detailRadius, detailRadius, 3, &lum);
+                if (p < 0) {
                     result = Fail("the luminance blur");
                     break;
                 }
@@ -300,67 +416,29 @@ int RZ_UI_CalcSPEffects(SSePa_Data* d)
                     break;
                 }
                 tag = want;
+                mapPlane = p;
             }
-            if (i == SEPA_DETAILS) {
-                RZ_CalcSPEffects_Details(d, i, area, cols, rows, work);
-                timer.Line("RZ_CalcSPEffects_Details");
-            } else if (i == SEPA_DETAILS_NEG) {
-                RZ_CalcSPEffects_Details_Neg(d, i, area, cols, rows, work);
-                timer.Line("RZ_CalcSPEffects_Details_Neg");
-            } else {
-                RZ_CalcSPEffects_Beauty(d, i, area, cols, rows, work);
-                timer.Line("RZ_CalcSPEffects_Beauty");
-            }
+            reads = planes.Plane(mapPlane);
+            readPlanes = 1u << mapPlane;
             break;
         }
         case SEPA_SHARPEN:
             if (tag != kTagSharpen) {
-                RZ_CalcSPLuminanceMap(d, work, area, 1);
+                mapPlane = PrepareMap(d, planes, queue, area, 1, 0, 0, &lum);
                 tag = kTagSharpen;
             }
-            RZ_CalcSPEffects_Sharpen(d, i, area, cols, rows, work);
-            timer.Line("RZ_CalcSPEffects_Sharpen");
-            break;
-        case SEPA_ORIGINAL_BLEND:
-            RZ_CalcSPEffects_OriginalBlend(d, i, area, cols, rows);
-            timer.Line("RZ_CalcSPEffects_OriginalBlend");
-            break;
-        case SEPA_RED_EYES:
-            RZ_CalcSPEffects_Redeyes(d, i, area, cols, rows);
-            timer.Line("RZ_CalcSPEffects_Redeyes");
-            break;
-        case SEPA_DARKEN:
-            RZ_CalcSPEffects_Expose_Neg(d, i, area, cols, rows);
-            timer.Line("RZ_CalcSPEffects_Expose_Neg");
-            break;
-        case SEPA_BRIGHTEN:
-            RZ_CalcSPEffects_Expose(d, i, area, cols, rows);
-            timer.Line("RZ_CalcSPEffects_Expose");
-            break;
-        case SEPA_HUE_MASK:
-            RZ_CalcSPEffects_OriginalColor(d, i, area, cols, rows);
-            timer.Line("RZ_CalcSPEffects_OriginalColor");
-            break;
-        case SEPA_COLOR_INTENSITY:
-            RZ_CalcSPEffects_ColorIntensity(d, i, area, cols, rows);
-            timer.Line("RZ_CalcSPEffects_ColorIntensity");
-            break;
-        case SEPA_COLOR_INTENSITY_NEG:
-            RZ_CalcSPEffects_ColorIntensity_Neg(d, i, area, cols, rows);
-            timer.Line("RZ_CalcSPEffects_ColorIntensity_Neg");
-            break;
-        case SEPA_CONTRAST:
-            RZ_CalcSPEffects_Contrast(d, i, area, cols, rows);
-            timer.Line("RZ_CalcSPEffects_Contrast");
-            break;
-        case SEPA_CONTRAST_NEG:
-            RZ_CalcSPEffects_Contrast_Neg(d, i, area, cols, rows);
-            timer.Line("RZ_CalcSPEffects_Contrast_Neg");
+            reads = planes.Plane(mapPlane);
+            readPlanes = 1u << mapPlane;
             break;
         default:
             break;
         }
+        if (result != RZ_OK || stop)
+            break;
+        queue.Add(RZ_SPStandardEffect(d, i, area, cols, rows, reads), readPlanes);
+        timer.Line(kDriverName[i]);
     }
+    queue.Flush();  // what was queued before a stop counts as done, as the effects before it
     release();
     if (timer.on)
         std::printf("%6.2f ms - RZ_UI_CalcSPEffects Full \r\n", RZ_UI_CalcTimeDifference(start));

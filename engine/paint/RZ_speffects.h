@@ -109,15 +109,21 @@ struct SSePa_Data {
 // the whole picture for a negative position) is first copied from pSourceImage when the
 // two differ, then the composite masks, the texture masks and the standard masks in the
 // order 7, 0, 12, 13, 1, 2, 8, 9, 5, 3, 4, 10, 11, 6 work on it in place. Masks are read
-// at the nearest mask pixel. Allocates two index tables and one RGB16 work buffer (and,
-// with a running texture mask, its perspective tables and the scratch buffer) before
-// anything is written.
+// at the nearest mask pixel. Takes two index tables and one RGB16 work buffer (and, with a
+// running texture mask, its perspective tables and the scratch buffer) before anything is
+// written; the tables and the work buffer are kept for the next call and grow with the
+// picture (RZ_SPReleaseBuffers). Effects that read only their own pixel run together in one
+// row pass, so the picture is read and written once for each run of them.
 // Every pass runs all its bands even under a cancel request; a cancel request set during
-// the call stops it after the current effect (the effects before it stay), one set at
-// the start leaves everything untouched.
+// the call stops it at its next table or blur pass (the effects before that stay), one set
+// at the start leaves everything untouched.
 // Result: 0 (also under a cancel request), -2
 // for a null record or picture pointer or a nested call on a thread that holds the launch
 // guard (nothing touched), -7 for a picture or mask size that is not positive, -1 when an
 // allocation fails (nothing touched) or a luminance blur inside fails (logged; the
 // effects before it stay). Holds the engine launch guard for the whole call.
 int RZ_UI_CalcSPEffects(SSePa_Data* record);
+
+// Frees the renderer's kept index tables and work buffer (RZ_UI_Release calls it); the next
+// render takes them anew. Waits for a render on another thread (launch guard).
+void RZ_SPReleaseBuffers();

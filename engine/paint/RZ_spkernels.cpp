@@ -13,22 +13,6 @@
 
 namespace {
 
-struct SPEffectV : TaskParamsV {
-    SSePa_Data* d;
-    const uint16_t* mask;
-    const int* cols;
-    const int* rows;
-    const uint16_t* work;
-    uint16_t* target;
-    int x0, x1;
-    int k;           // 14-bit intensity
-    float factor;    // gradient factor
-    SSePa_Area lum;  // computed luminance rectangle (gradient)
-};
-
-SPEffectV s_v;
-TaskFuncParams TaskParams;
-
 const float kToFloat = 1.5259022e-05f;  // 1 / 65535
 
 inline int Clamp16(int v)
@@ -53,61 +37,22 @@ inline float Clamp01(float v)
     return v > 1.0f ? 1.0f : v;
 }
 
-// Runs task over the area's rows with this file's record set for standard mask index.
-void RunArea(RZ_TaskFunc task, SSePa_Data* d, const uint16_t* mask, int k, SSePa_Area area,
-             const int* cols, const int* rows, const uint16_t* work)
+inline size_t PixelIndex(const SSePa_RowEffect& e, int x, int y)
 {
-    if (area.x1 <= area.x0 || area.y1 <= area.y0)
-        return;
-    s_v = SPEffectV{};
-    s_v.width = d->iImageWidth;
-    s_v.height = d->iImageHeight;
-    s_v.d = d;
-    s_v.mask = mask;
-    s_v.cols = cols;
-    s_v.rows = rows;
-    s_v.work = work;
-    s_v.x0 = area.x0;
-    s_v.x1 = area.x1;
-    s_v.k = k;
-    TaskParams = TaskFuncParams{};
-    TaskParams.xfrom = area.x0;
-    TaskParams.xto = area.x1;
-    TaskParams.pv = &s_v;
-    RZ_RunBands(task, &TaskParams, area.y1 - area.y0, RZ_idealThreadCount,
-                RZ_BANDS_RUN_REFUSED_HERE, area.y0);
+    return (size_t)y * (size_t)e.width + (size_t)x;
 }
 
-void RunStandard(RZ_TaskFunc task, SSePa_Data* d, int index, float factor, SSePa_Area area,
-                 const int* cols, const int* rows, const uint16_t* work = nullptr)
-{
-    if (!d || index < 0 || index >= SEPA_STANDARD_MASKS || !d->pStandardMask[index] ||
-        !d->pDestImage || !cols || !rows)
-        return;
-    const int k = (int)(16384.0f * (d->fStandardIntensity[index] * factor));
-    RunArea(task, d, d->pStandardMask[index], k, area, cols, rows, work);
-}
-
-// Calls f(pixel, m, x, y) for every pixel of the task's rows whose mask value m is not 0.
+// Calls f(pixel, m, x, y, e) for every pixel of row y whose mask value m is not 0.
 template <class F>
-inline void ForMasked(const TaskFuncParams& tp, F&& f)
+inline void ForMasked(const SSePa_RowEffect& e, int y, F&& f)
 {
-    const SPEffectV& v = *static_cast<const SPEffectV*>(tp.pv);
-    const int mw = v.d->iMaskWidth;
-    for (int y = tp.yfrom; y < tp.yto; ++y) {
-        const uint16_t* mrow = v.mask + (size_t)v.rows[y] * (size_t)mw;
-        uint16_t* p = v.d->pDestImage + ((size_t)y * (size_t)v.width + (size_t)v.x0) * 3u;
-        for (int x = v.x0; x < v.x1; ++x, p += 3) {
-            const int m = mrow[v.cols[x]];
-            if (m != 0)
-                f(p, m, x, y, v);
-        }
+    const uint16_t* mrow = e.mask + (size_t)e.rows[y] * (size_t)e.d->iMaskWidth;
+    uint16_t* p = e.d->pDestImage + ((size_t)y * (size_t)e.width + (size_t)e.x0) * 3u;
+    for (int x = e.x0; x < e.x1; ++x, p += 3) {
+        const int m = mrow[e.cols[x]];
+        if (m != 0)
+            f(p, m, x, y, e);
     }
-}
-
-inline size_t PixelIndex(const SPEffectV& v, int x, int y)
-{
-    return (size_t)y * (size_t)v.width + (size_t)x;
 }
 
 inline float WeightA(int m, int k)
@@ -115,47 +60,11 @@ inline float WeightA(int m, int k)
     return (float)((m * k) >> 14) / 65535.0f;
 }
 
-// The detail formula of details (rising) and details negative / beauty (falling).
-template <bool Rising>
-void DetailTask(TaskFuncParams tp)
+// ---- rows ---------------------------------------------------------------------------------
+
+void OriginalBlendRow(const SSePa_RowEffect& e, int y)
 {
-    ForMasked(tp, [](uint16_t* p, int m, int x, int y, const SPEffectV& v) {
-        const float a = WeightA(m, v.k);
-        const float lo = 1.0f / 65535.0f;
-        const float r = std::max(lo, p[0] * kToFloat);
-        const float g = std::max(lo, p[1] * kToFloat);
-        const float b = std::max(lo, p[2] * kToFloat);
-        const float L = (r + g + b) * (Rising ? 0.33333f : 0.333333f);
-        const float Lb = v.work[PixelIndex(v, x, y)];
-        const float vv = 1.0f / (Lb / 65535.0f + 0.001f);
-        float f4;
-        if (Rising) {
-            const float f1 = (1.0f - a) + a * L * vv;
-            const float f2 = ((1.0f - a) + a * L * f1 * vv) * f1;
-            const float e = 1.0f - std::fabs(L - std::min(1.0f, L * f2));
-            const float f3 = (1.0f - e) + e * f2;
-            const float s = 1.0f - 4.0f * (0.5f - L) * (0.5f - L);
-            f4 = (1.0f - s) + s * f3;
-        } else {
-            const float f1 = (1.0f + a) - a * L * vv;
-            const float f2 = ((1.0f + a) - a * L * f1 * vv) * f1;
-            const float s = 1.0f - 2.0f * std::fabs(0.5f - L);
-            f4 = (1.0f - s) + s * f2;
-        }
-        const float q = (Clamp01(r * f4) + Clamp01(g * f4) + Clamp01(b * f4)) * 0.33333f / (L + 0.001f);
-        p[0] = Clamp01To16(r * q);
-        p[1] = Clamp01To16(g * q);
-        p[2] = Clamp01To16(b * q);
-    });
-}
-
-}  // namespace
-
-// ---- tasks --------------------------------------------------------------------------------
-
-void RZ_Task_CalcSPEffects_OriginalBlend(TaskFuncParams tp)
-{
-    ForMasked(tp, [](uint16_t* p, int m, int x, int y, const SPEffectV& v) {
+    ForMasked(e, y, [](uint16_t* p, int m, int x, int y, const SSePa_RowEffect& v) {
         if (m * v.k <= 65535)
             return;
         const int h = (m * v.k) >> 16;
@@ -165,9 +74,9 @@ void RZ_Task_CalcSPEffects_OriginalBlend(TaskFuncParams tp)
     });
 }
 
-void RZ_Task_CalcSPEffects_Expose_Neg(TaskFuncParams tp)
+void ExposeNegRow(const SSePa_RowEffect& e, int y)
 {
-    ForMasked(tp, [](uint16_t* p, int m, int, int, const SPEffectV& v) {
+    ForMasked(e, y, [](uint16_t* p, int m, int, int, const SSePa_RowEffect& v) {
         const float a = WeightA(m, v.k);
         for (int c = 0; c < 3; ++c) {
             const float cf = p[c] * kToFloat;
@@ -177,9 +86,9 @@ void RZ_Task_CalcSPEffects_Expose_Neg(TaskFuncParams tp)
     });
 }
 
-void RZ_Task_CalcSPEffects_Expose(TaskFuncParams tp)
+void ExposeRow(const SSePa_RowEffect& e, int y)
 {
-    ForMasked(tp, [](uint16_t* p, int m, int, int, const SPEffectV& v) {
+    ForMasked(e, y, [](uint16_t* p, int m, int, int, const SSePa_RowEffect& v) {
         const float a = WeightA(m, v.k);
         for (int c = 0; c < 3; ++c) {
             const float cf = p[c] * kToFloat;
@@ -189,9 +98,9 @@ void RZ_Task_CalcSPEffects_Expose(TaskFuncParams tp)
     });
 }
 
-void RZ_Task_CalcSPEffects_ColorIntensity(TaskFuncParams tp)
+void ColorIntensityRow(const SSePa_RowEffect& e, int y)
 {
-    ForMasked(tp, [](uint16_t* p, int m, int, int, const SPEffectV& v) {
+    ForMasked(e, y, [](uint16_t* p, int m, int, int, const SSePa_RowEffect& v) {
         const int h = (m * v.k) >> 16;
         const int g = (p[0] + p[1] + p[2]) / 3;
         for (int c = 0; c < 3; ++c)
@@ -199,9 +108,9 @@ void RZ_Task_CalcSPEffects_ColorIntensity(TaskFuncParams tp)
     });
 }
 
-void RZ_Task_CalcSPEffects_ColorIntensity_Neg(TaskFuncParams tp)
+void ColorIntensityNegRow(const SSePa_RowEffect& e, int y)
 {
-    ForMasked(tp, [](uint16_t* p, int m, int, int, const SPEffectV& v) {
+    ForMasked(e, y, [](uint16_t* p, int m, int, int, const SSePa_RowEffect& v) {
         const int h = (m * v.k) >> 16;
         const int g = (p[0] + p[1] + p[2]) / 3;
         for (int c = 0; c < 3; ++c)
@@ -209,27 +118,27 @@ void RZ_Task_CalcSPEffects_ColorIntensity_Neg(TaskFuncParams tp)
     });
 }
 
-void RZ_Task_CalcSPEffects_Contrast(TaskFuncParams tp)
+void ContrastRow(const SSePa_RowEffect& e, int y)
 {
-    ForMasked(tp, [](uint16_t* p, int m, int, int, const SPEffectV& v) {
+    ForMasked(e, y, [](uint16_t* p, int m, int, int, const SSePa_RowEffect& v) {
         const int h = (m * v.k) >> 16;
         for (int c = 0; c < 3; ++c)
             p[c] = (uint16_t)Clamp16((((p[c] - 32767) * (16384 + h)) >> 14) + 32767);
     });
 }
 
-void RZ_Task_CalcSPEffects_Contrast_Neg(TaskFuncParams tp)
+void ContrastNegRow(const SSePa_RowEffect& e, int y)
 {
-    ForMasked(tp, [](uint16_t* p, int m, int, int, const SPEffectV& v) {
+    ForMasked(e, y, [](uint16_t* p, int m, int, int, const SSePa_RowEffect& v) {
         const int h = (m * v.k) >> 16;
         for (int c = 0; c < 3; ++c)
             p[c] = (uint16_t)Clamp16((((p[c] - 32767) * (16384 - h)) >> 14) + 32767);
     });
 }
 
-void RZ_Task_CalcSPEffects_Redeyes(TaskFuncParams tp)
+void RedeyesRow(const SSePa_RowEffect& e, int y)
 {
-    ForMasked(tp, [](uint16_t* p, int m, int, int, const SPEffectV& v) {
+    ForMasked(e, y, [](uint16_t* p, int m, int, int, const SSePa_RowEffect& v) {
         const int h = (m * v.k) >> 16;
         const float rr = p[0] / 65535.0f;
         const float o = p[1] / 65535.0f + p[2] / 65535.0f;
@@ -245,9 +154,9 @@ void RZ_Task_CalcSPEffects_Redeyes(TaskFuncParams tp)
     });
 }
 
-void RZ_Task_CalcSPEffects_OriginalColor(TaskFuncParams tp)
+void OriginalColorRow(const SSePa_RowEffect& e, int y)
 {
-    ForMasked(tp, [](uint16_t* p, int m, int x, int y, const SPEffectV& v) {
+    ForMasked(e, y, [](uint16_t* p, int m, int x, int y, const SSePa_RowEffect& v) {
         const int h = (m * v.k) >> 16;
         if (h <= 0)
             return;
@@ -261,9 +170,9 @@ void RZ_Task_CalcSPEffects_OriginalColor(TaskFuncParams tp)
     });
 }
 
-void RZ_Task_CalcSPEffects_ColorShift(TaskFuncParams tp)
+void ColorShiftRow(const SSePa_RowEffect& e, int y)
 {
-    ForMasked(tp, [](uint16_t* p, int m, int, int, const SPEffectV& v) {
+    ForMasked(e, y, [](uint16_t* p, int m, int, int, const SSePa_RowEffect& v) {
         const float a = WeightA(m, v.k);
         const float r = p[0] * kToFloat, g = p[1] * kToFloat, b = p[2] * kToFloat;
         const float mx = std::max(r, std::max(g, b)), mn = std::min(r, std::min(g, b));
@@ -305,9 +214,9 @@ void RZ_Task_CalcSPEffects_ColorShift(TaskFuncParams tp)
     });
 }
 
-void RZ_Task_CalcSPEffects_Sharpen(TaskFuncParams tp)
+void SharpenRow(const SSePa_RowEffect& e, int y)
 {
-    ForMasked(tp, [](uint16_t* p, int m, int x, int y, const SPEffectV& v) {
+    ForMasked(e, y, [](uint16_t* p, int m, int x, int y, const SSePa_RowEffect& v) {
         const int W = v.width, H = v.height;
         int M = 0, n = 65535;
         for (int dy = -1; dy <= 1; ++dy) {
@@ -341,9 +250,9 @@ void RZ_Task_CalcSPEffects_Sharpen(TaskFuncParams tp)
     });
 }
 
-void RZ_Task_CalcSPEffects_Blur(TaskFuncParams tp)
+void BlurRow(const SSePa_RowEffect& e, int y)
 {
-    ForMasked(tp, [](uint16_t* p, int m, int x, int y, const SPEffectV& v) {
+    ForMasked(e, y, [](uint16_t* p, int m, int x, int y, const SSePa_RowEffect& v) {
         const int h = (m * v.k) >> 16;
         const uint16_t* b = v.work + PixelIndex(v, x, y) * 3u;
         for (int c = 0; c < 3; ++c)
@@ -351,46 +260,58 @@ void RZ_Task_CalcSPEffects_Blur(TaskFuncParams tp)
     });
 }
 
-void RZ_Task_CalcSPEffects_Details(TaskFuncParams tp)
+// The detail formula of details (rising) and details negative / beauty (falling).
+template <bool Rising>
+void DetailRow(const SSePa_RowEffect& e, int y)
 {
-    DetailTask<true>(tp);
+    ForMasked(e, y, [](uint16_t* p, int m, int x, int y, const SSePa_RowEffect& v) {
+        const float a = WeightA(m, v.k);
+        const float lo = 1.0f / 65535.0f;
+        const float r = std::max(lo, p[0] * kToFloat);
+        const float g = std::max(lo, p[1] * kToFloat);
+        const float b = std::max(lo, p[2] * kToFloat);
+        const float L = (r + g + b) * (Rising ? 0.33333f : 0.333333f);
+        const float Lb = v.work[PixelIndex(v, x, y)];
+        const float vv = 1.0f / (Lb / 65535.0f + 0.001f);
+        float f4;
+        if (Rising) {
+            const float f1 = (1.0f - a) + a * L * vv;
+            const float f2 = ((1.0f - a) + a * L * f1 * vv) * f1;
+            const float e = 1.0f - std::fabs(L - std::min(1.0f, L * f2));
+            const float f3 = (1.0f - e) + e * f2;
+            const float s = 1.0f - 4.0f * (0.5f - L) * (0.5f - L);
+            f4 = (1.0f - s) + s * f3;
+        } else {
+            const float f1 = (1.0f + a) - a * L * vv;
+            const float f2 = ((1.0f + a) - a * L * f1 * vv) * f1;
+            const float s = 1.0f - 2.0f * std::fabs(0.5f - L);
+            f4 = (1.0f - s) + s * f2;
+        }
+        const float q = (Clamp01(r * f4) + Clamp01(g * f4) + Clamp01(b * f4)) * 0.33333f / (L + 0.001f);
+        p[0] = Clamp01To16(r * q);
+        p[1] = Clamp01To16(g * q);
+        p[2] = Clamp01To16(b * q);
+    });
 }
 
-void RZ_Task_CalcSPEffects_Details_Neg(TaskFuncParams tp)
+void LuminanceRow(const SSePa_RowEffect& e, int y)
 {
-    DetailTask<false>(tp);
+    const uint16_t* p = e.d->pDestImage + PixelIndex(e, e.x0, y) * 3u;
+    uint16_t* t = e.target + PixelIndex(e, e.x0, y);
+    for (int x = e.x0; x < e.x1; ++x, p += 3)
+        *t++ = (uint16_t)(((p[0] + p[1] + p[2]) * 5461) >> 14);
 }
 
-void RZ_Task_CalcSPEffects_Beauty(TaskFuncParams tp)
+void SignedLuminanceRow(const SSePa_RowEffect& e, int y)
 {
-    DetailTask<false>(tp);
+    const uint16_t* p = e.d->pHDRImage + PixelIndex(e, e.x0, y) * 3u;
+    uint16_t* t = e.target + PixelIndex(e, e.x0, y);
+    for (int x = e.x0; x < e.x1; ++x, p += 3)
+        *t++ = (uint16_t)((p[0] + p[1] + p[2]) / 6);
 }
 
-void RZ_Task_CalcSPLuminanceMap(TaskFuncParams tp)
+void GradientRow(const SSePa_RowEffect& v, int y)
 {
-    const SPEffectV& v = *static_cast<const SPEffectV*>(tp.pv);
-    for (int y = tp.yfrom; y < tp.yto; ++y) {
-        const uint16_t* p = v.d->pDestImage + PixelIndex(v, v.x0, y) * 3u;
-        uint16_t* t = v.target + PixelIndex(v, v.x0, y);
-        for (int x = v.x0; x < v.x1; ++x, p += 3)
-            *t++ = (uint16_t)(((p[0] + p[1] + p[2]) * 5461) >> 14);
-    }
-}
-
-void RZ_Task_CalcSPSignedLuminanceMap(TaskFuncParams tp)
-{
-    const SPEffectV& v = *static_cast<const SPEffectV*>(tp.pv);
-    for (int y = tp.yfrom; y < tp.yto; ++y) {
-        const uint16_t* p = v.d->pHDRImage + PixelIndex(v, v.x0, y) * 3u;
-        uint16_t* t = v.target + PixelIndex(v, v.x0, y);
-        for (int x = v.x0; x < v.x1; ++x, p += 3)
-            *t++ = (uint16_t)((p[0] + p[1] + p[2]) / 6);
-    }
-}
-
-void RZ_Task_CalcGradientFromLuminanceMap_3x3(TaskFuncParams tp)
-{
-    const SPEffectV& v = *static_cast<const SPEffectV*>(tp.pv);
     const int W = v.width, H = v.height;
     const uint16_t* L = v.work;
     uint16_t* G = v.target;
@@ -410,95 +331,33 @@ void RZ_Task_CalcGradientFromLuminanceMap_3x3(TaskFuncParams tp)
             y = v.lum.y0 <= 0 ? 0 : H - 1;
         return std::min(v.lum.y1 - 1, std::max(v.lum.y0, y));
     };
-    for (int y = tp.yfrom; y < tp.yto; ++y) {
-        const size_t ru = (size_t)row(y - 1) * W, rc = (size_t)row(y) * W, rd = (size_t)row(y + 1) * W;
-        for (int x = v.x0; x < v.x1; ++x) {
-            const int xl = col(x - 1), xc = col(x), xr = col(x + 1);
-            const int gx = (L[ru + xr] + L[rc + xr] + L[rd + xr]) - (L[ru + xl] + L[rc + xl] + L[rd + xl]);
-            const int gy = (L[rd + xl] + L[rd + xc] + L[rd + xr]) - (L[ru + xl] + L[ru + xc] + L[ru + xr]);
-            uint16_t* o = G + 2 * ((size_t)y * W + x);
-            o[0] = (uint16_t)(((int)((float)gx * v.factor) >> 4) + 32768);
-            o[1] = (uint16_t)(((int)((float)gy * v.factor) >> 4) + 32768);
-        }
+    const size_t ru = (size_t)row(y - 1) * W, rc = (size_t)row(y) * W, rd = (size_t)row(y + 1) * W;
+    for (int x = v.x0; x < v.x1; ++x) {
+        const int xl = col(x - 1), xc = col(x), xr = col(x + 1);
+        const int gx = (L[ru + xr] + L[rc + xr] + L[rd + xr]) - (L[ru + xl] + L[rc + xl] + L[rd + xl]);
+        const int gy = (L[rd + xl] + L[rd + xc] + L[rd + xr]) - (L[ru + xl] + L[ru + xc] + L[ru + xr]);
+        uint16_t* o = G + 2 * ((size_t)y * W + x);
+        o[0] = (uint16_t)(((int)((float)gx * v.factor) >> 4) + 32768);
+        o[1] = (uint16_t)(((int)((float)gy * v.factor) >> 4) + 32768);
     }
 }
 
-// ---- drivers ------------------------------------------------------------------------------
-
-void RZ_CalcSPEffects_OriginalBlend(SSePa_Data* d, int i, SSePa_Area a, const int* c, const int* r)
+// The record of a standard effect of driver `row` on mask `index`; row null when there
+// is nothing to do.
+SSePa_RowEffect MaskEffect(SSePa_RowFunc row, SSePa_Data* d, int index, float factor, SSePa_Area area,
+                           const int* cols, const int* rows, const uint16_t* work = nullptr)
 {
-    if (d && d->pHDRImage)
-        RunStandard(RZ_Task_CalcSPEffects_OriginalBlend, d, i, 1.0f, a, c, r);
+    if (!d || index < 0 || index >= SEPA_STANDARD_MASKS || !d->pStandardMask[index] || !d->pDestImage ||
+        !cols || !rows || area.x1 <= area.x0 || area.y1 <= area.y0)
+        return SSePa_RowEffect{};
+    SSePa_RowEffect e = RZ_SPAreaEffect(row, d, area);
+    e.mask = d->pStandardMask[index];
+    e.cols = cols;
+    e.rows = rows;
+    e.work = work;
+    e.k = (int)(16384.0f * (d->fStandardIntensity[index] * factor));
+    return e;
 }
-void RZ_CalcSPEffects_Expose_Neg(SSePa_Data* d, int i, SSePa_Area a, const int* c, const int* r)
-{
-    RunStandard(RZ_Task_CalcSPEffects_Expose_Neg, d, i, 1.0f, a, c, r);
-}
-void RZ_CalcSPEffects_Expose(SSePa_Data* d, int i, SSePa_Area a, const int* c, const int* r)
-{
-    RunStandard(RZ_Task_CalcSPEffects_Expose, d, i, 1.0f, a, c, r);
-}
-void RZ_CalcSPEffects_ColorIntensity(SSePa_Data* d, int i, SSePa_Area a, const int* c, const int* r)
-{
-    RunStandard(RZ_Task_CalcSPEffects_ColorIntensity, d, i, 1.0f, a, c, r);
-}
-void RZ_CalcSPEffects_ColorIntensity_Neg(SSePa_Data* d, int i, SSePa_Area a, const int* c, const int* r)
-{
-    RunStandard(RZ_Task_CalcSPEffects_ColorIntensity_Neg, d, i, 1.0f, a, c, r);
-}
-void RZ_CalcSPEffects_Contrast(SSePa_Data* d, int i, SSePa_Area a, const int* c, const int* r)
-{
-    RunStandard(RZ_Task_CalcSPEffects_Contrast, d, i, 1.0f, a, c, r);
-}
-void RZ_CalcSPEffects_Contrast_Neg(SSePa_Data* d, int i, SSePa_Area a, const int* c, const int* r)
-{
-    RunStandard(RZ_Task_CalcSPEffects_Contrast_Neg, d, i, 1.0f, a, c, r);
-}
-void RZ_CalcSPEffects_Redeyes(SSePa_Data* d, int i, SSePa_Area a, const int* c, const int* r)
-{
-    RunStandard(RZ_Task_CalcSPEffects_Redeyes, d, i, 1.0f, a, c, r);
-}
-void RZ_CalcSPEffects_OriginalColor(SSePa_Data* d, int i, SSePa_Area a, const int* c, const int* r)
-{
-    if (d && d->pHDRImage)
-        RunStandard(RZ_Task_CalcSPEffects_OriginalColor, d, i, 1.0f, a, c, r);
-}
-void RZ_CalcSPEffects_ColorShift(SSePa_Data* d, int i, SSePa_Area a, const int* c, const int* r)
-{
-    RunStandard(RZ_Task_CalcSPEffects_ColorShift, d, i, 1.0f, a, c, r);
-}
-void RZ_CalcSPEffects_Sharpen(SSePa_Data* d, int i, SSePa_Area a, const int* c, const int* r,
-                              const uint16_t* work)
-{
-    if (work)
-        RunStandard(RZ_Task_CalcSPEffects_Sharpen, d, i, 1.0f, a, c, r, work);
-}
-void RZ_CalcSPEffects_Blur(SSePa_Data* d, int i, SSePa_Area a, const int* c, const int* r,
-                           const uint16_t* work)
-{
-    if (work)
-        RunStandard(RZ_Task_CalcSPEffects_Blur, d, i, 1.0f, a, c, r, work);
-}
-void RZ_CalcSPEffects_Details(SSePa_Data* d, int i, SSePa_Area a, const int* c, const int* r,
-                              const uint16_t* work)
-{
-    if (work)
-        RunStandard(RZ_Task_CalcSPEffects_Details, d, i, 1.0f, a, c, r, work);
-}
-void RZ_CalcSPEffects_Details_Neg(SSePa_Data* d, int i, SSePa_Area a, const int* c, const int* r,
-                                  const uint16_t* work)
-{
-    if (work)
-        RunStandard(RZ_Task_CalcSPEffects_Details_Neg, d, i, 0.75f, a, c, r, work);
-}
-void RZ_CalcSPEffects_Beauty(SSePa_Data* d, int i, SSePa_Area a, const int* c, const int* r,
-                             const uint16_t* work)
-{
-    if (work)
-        RunStandard(RZ_Task_CalcSPEffects_Beauty, d, i, 0.5f, a, c, r, work);
-}
-
-namespace {
 
 SSePa_Area Widened(const SSePa_Data* d, SSePa_Area a, int margin)
 {
@@ -506,43 +365,223 @@ SSePa_Area Widened(const SSePa_Data* d, SSePa_Area a, int margin)
                       std::min(d->iImageWidth, a.x1 + margin), std::min(d->iImageHeight, a.y1 + margin)};
 }
 
-// Runs a map task over the area widened by margin, writing target.
-void RunMap(RZ_TaskFunc task, SSePa_Data* d, uint16_t* target, const uint16_t* work,
-            SSePa_Area area, int margin, float factor = 0.0f, SSePa_Area lum = SSePa_Area{})
+// The record of a map pass over the area widened by margin, writing target.
+SSePa_RowEffect MapEffect(SSePa_RowFunc row, SSePa_Data* d, uint16_t* target, const uint16_t* work,
+                          SSePa_Area area, int margin)
 {
     const SSePa_Area w = Widened(d, area, margin);
     if (w.x1 <= w.x0 || w.y1 <= w.y0)
-        return;
-    s_v = SPEffectV{};
-    s_v.width = d->iImageWidth;
-    s_v.height = d->iImageHeight;
-    s_v.d = d;
-    s_v.target = target;
-    s_v.work = work;
-    s_v.factor = factor;
-    s_v.lum = lum;
-    s_v.x0 = w.x0;
-    s_v.x1 = w.x1;
-    TaskParams = TaskFuncParams{};
-    TaskParams.xfrom = w.x0;
-    TaskParams.xto = w.x1;
-    TaskParams.pv = &s_v;
-    RZ_RunBands(task, &TaskParams, w.y1 - w.y0, RZ_idealThreadCount, RZ_BANDS_RUN_REFUSED_HERE,
-                w.y0);
+        return SSePa_RowEffect{};
+    SSePa_RowEffect e = RZ_SPAreaEffect(row, d, w);
+    e.target = target;
+    e.work = work;
+    return e;
+}
+
+struct SRowList {
+    const SSePa_RowEffect* effects;
+    int count;
+};
+
+void RowListTask(TaskFuncParams tp)
+{
+    const SRowList& list = *static_cast<const SRowList*>(tp.pdata1);
+    for (int y = tp.yfrom; y < tp.yto; ++y)
+        for (int i = 0; i < list.count; ++i) {
+            const SSePa_RowEffect& e = list.effects[i];
+            if (e.row && y >= e.y0 && y < e.y1)
+                e.row(e, y);
+        }
 }
 
 }  // namespace
 
+// ---- passes -------------------------------------------------------------------------------
+
+SSePa_RowEffect RZ_SPAreaEffect(SSePa_RowFunc row, SSePa_Data* d, SSePa_Area area)
+{
+    SSePa_RowEffect e;
+    e.row = row;
+    e.d = d;
+    e.width = d->iImageWidth;
+    e.height = d->iImageHeight;
+    e.x0 = area.x0;
+    e.x1 = area.x1;
+    e.y0 = area.y0;
+    e.y1 = area.y1;
+    return e;
+}
+
+void RZ_SPRunEffect(RZ_TaskFunc task, const SSePa_RowEffect& e)
+{
+    if (!e.row || e.x1 <= e.x0 || e.y1 <= e.y0)
+        return;
+    TaskFuncParams tp{};
+    tp.xfrom = e.x0;
+    tp.xto = e.x1;
+    tp.pdata1 = const_cast<SSePa_RowEffect*>(&e);
+    RZ_RunBands(task, &tp, e.y1 - e.y0, RZ_idealThreadCount, RZ_BANDS_RUN_REFUSED_HERE, e.y0);
+}
+
+void RZ_SPRunRowEffects(const SSePa_RowEffect* effects, int count)
+{
+    int y0 = 0, y1 = 0;
+    bool any = false;
+    for (int i = 0; i < count; ++i) {
+        const SSePa_RowEffect& e = effects[i];
+        if (!e.row || e.x1 <= e.x0 || e.y1 <= e.y0)
+            continue;
+        y0 = any ? std::min(y0, e.y0) : e.y0;
+        y1 = any ? std::max(y1, e.y1) : e.y1;
+        any = true;
+    }
+    if (!any)
+        return;
+    SRowList list{effects, count};
+    TaskFuncParams tp{};
+    tp.pdata1 = &list;
+    RZ_RunBands(RowListTask, &tp, y1 - y0, RZ_idealThreadCount, RZ_BANDS_RUN_REFUSED_HERE, y0);
+}
+
+SSePa_RowEffect RZ_SPStandardEffect(SSePa_Data* d, int index, SSePa_Area a, const int* c, const int* r,
+                                    const uint16_t* work)
+{
+    const bool hdr = d && d->pHDRImage;
+    switch (index) {
+    case SEPA_ORIGINAL_BLEND: return hdr ? MaskEffect(OriginalBlendRow, d, index, 1.0f, a, c, r) : SSePa_RowEffect{};
+    case SEPA_DARKEN: return MaskEffect(ExposeNegRow, d, index, 1.0f, a, c, r);
+    case SEPA_BRIGHTEN: return MaskEffect(ExposeRow, d, index, 1.0f, a, c, r);
+    case SEPA_COLOR_INTENSITY: return MaskEffect(ColorIntensityRow, d, index, 1.0f, a, c, r);
+    case SEPA_COLOR_INTENSITY_NEG: return MaskEffect(ColorIntensityNegRow, d, index, 1.0f, a, c, r);
+    case SEPA_HUE_MASK: return hdr ? MaskEffect(OriginalColorRow, d, index, 1.0f, a, c, r) : SSePa_RowEffect{};
+    case SEPA_SHARPEN: return work ? MaskEffect(SharpenRow, d, index, 1.0f, a, c, r, work) : SSePa_RowEffect{};
+    case SEPA_BLUR: return work ? MaskEffect(BlurRow, d, index, 1.0f, a, c, r, work) : SSePa_RowEffect{};
+    case SEPA_DETAILS: return work ? MaskEffect(DetailRow<true>, d, index, 1.0f, a, c, r, work) : SSePa_RowEffect{};
+    case SEPA_DETAILS_NEG:
+        return work ? MaskEffect(DetailRow<false>, d, index, 0.75f, a, c, r, work) : SSePa_RowEffect{};
+    case SEPA_CONTRAST: return MaskEffect(ContrastRow, d, index, 1.0f, a, c, r);
+    case SEPA_CONTRAST_NEG: return MaskEffect(ContrastNegRow, d, index, 1.0f, a, c, r);
+    case SEPA_RED_EYES: return MaskEffect(RedeyesRow, d, index, 1.0f, a, c, r);
+    case SEPA_BEAUTY: return work ? MaskEffect(DetailRow<false>, d, index, 0.5f, a, c, r, work) : SSePa_RowEffect{};
+    default: return SSePa_RowEffect{};
+    }
+}
+
+SSePa_RowEffect RZ_SPLuminanceEffect(SSePa_Data* d, uint16_t* target, SSePa_Area area, int margin)
+{
+    if (!d || !target || !d->pDestImage)
+        return SSePa_RowEffect{};
+    return MapEffect(LuminanceRow, d, target, nullptr, area, margin);
+}
+
+// ---- tasks --------------------------------------------------------------------------------
+
+void RZ_Task_CalcSPEffects_OriginalBlend(TaskFuncParams tp) { RZ_SPBandTask<OriginalBlendRow>(tp); }
+void RZ_Task_CalcSPEffects_Expose_Neg(TaskFuncParams tp) { RZ_SPBandTask<ExposeNegRow>(tp); }
+void RZ_Task_CalcSPEffects_Expose(TaskFuncParams tp) { RZ_SPBandTask<ExposeRow>(tp); }
+void RZ_Task_CalcSPEffects_ColorIntensity(TaskFuncParams tp) { RZ_SPBandTask<ColorIntensityRow>(tp); }
+void RZ_Task_CalcSPEffects_ColorIntensity_Neg(TaskFuncParams tp) { RZ_SPBandTask<ColorIntensityNegRow>(tp); }
+void RZ_Task_CalcSPEffects_Contrast(TaskFuncParams tp) { RZ_SPBandTask<ContrastRow>(tp); }
+void RZ_Task_CalcSPEffects_Contrast_Neg(TaskFuncParams tp) { RZ_SPBandTask<ContrastNegRow>(tp); }
+void RZ_Task_CalcSPEffects_Redeyes(TaskFuncParams tp) { RZ_SPBandTask<RedeyesRow>(tp); }
+void RZ_Task_CalcSPEffects_OriginalColor(TaskFuncParams tp) { RZ_SPBandTask<OriginalColorRow>(tp); }
+void RZ_Task_CalcSPEffects_ColorShift(TaskFuncParams tp) { RZ_SPBandTask<ColorShiftRow>(tp); }
+void RZ_Task_CalcSPEffects_Sharpen(TaskFuncParams tp) { RZ_SPBandTask<SharpenRow>(tp); }
+void RZ_Task_CalcSPEffects_Blur(TaskFuncParams tp) { RZ_SPBandTask<BlurRow>(tp); }
+void RZ_Task_CalcSPEffects_Details(TaskFuncParams tp) { RZ_SPBandTask<DetailRow<true>>(tp); }
+void RZ_Task_CalcSPEffects_Details_Neg(TaskFuncParams tp) { RZ_SPBandTask<DetailRow<false>>(tp); }
+void RZ_Task_CalcSPEffects_Beauty(TaskFuncParams tp) { RZ_SPBandTask<DetailRow<false>>(tp); }
+void RZ_Task_CalcSPLuminanceMap(TaskFuncParams tp) { RZ_SPBandTask<LuminanceRow>(tp); }
+void RZ_Task_CalcSPSignedLuminanceMap(TaskFuncParams tp) { RZ_SPBandTask<SignedLuminanceRow>(tp); }
+void RZ_Task_CalcGradientFromLuminanceMap_3x3(TaskFuncParams tp) { RZ_SPBandTask<GradientRow>(tp); }
+
+// ---- drivers ------------------------------------------------------------------------------
+
+void RZ_CalcSPEffects_OriginalBlend(SSePa_Data* d, int i, SSePa_Area a, const int* c, const int* r)
+{
+    if (d && d->pHDRImage)
+        RZ_SPRunEffect(RZ_Task_CalcSPEffects_OriginalBlend, MaskEffect(OriginalBlendRow, d, i, 1.0f, a, c, r));
+}
+void RZ_CalcSPEffects_Expose_Neg(SSePa_Data* d, int i, SSePa_Area a, const int* c, const int* r)
+{
+    RZ_SPRunEffect(RZ_Task_CalcSPEffects_Expose_Neg, MaskEffect(ExposeNegRow, d, i, 1.0f, a, c, r));
+}
+void RZ_CalcSPEffects_Expose(SSePa_Data* d, int i, SSePa_Area a, const int* c, const int* r)
+{
+    RZ_SPRunEffect(RZ_Task_CalcSPEffects_Expose, MaskEffect(ExposeRow, d, i, 1.0f, a, c, r));
+}
+void RZ_CalcSPEffects_ColorIntensity(SSePa_Data* d, int i, SSePa_Area a, const int* c, const int* r)
+{
+    RZ_SPRunEffect(RZ_Task_CalcSPEffects_ColorIntensity, MaskEffect(ColorIntensityRow, d, i, 1.0f, a, c, r));
+}
+void RZ_CalcSPEffects_ColorIntensity_Neg(SSePa_Data* d, int i, SSePa_Area a, const int* c, const int* r)
+{
+    RZ_SPRunEffect(RZ_Task_CalcSPEffects_ColorIntensity_Neg,
+                   MaskEffect(ColorIntensityNegRow, d, i, 1.0f, a, c, r));
+}
+void RZ_CalcSPEffects_Contrast(SSePa_Data* d, int i, SSePa_Area a, const int* c, const int* r)
+{
+    RZ_SPRunEffect(RZ_Task_CalcSPEffects_Contrast, MaskEffect(ContrastRow, d, i, 1.0f, a, c, r));
+}
+void RZ_CalcSPEffects_Contrast_Neg(SSePa_Data* d, int i, SSePa_Area a, const int* c, const int* r)
+{
+    RZ_SPRunEffect(RZ_Task_CalcSPEffects_Contrast_Neg, MaskEffect(ContrastNegRow, d, i, 1.0f, a, c, r));
+}
+void RZ_CalcSPEffects_Redeyes(SSePa_Data* d, int i, SSePa_Area a, const int* c, const int* r)
+{
+    RZ_SPRunEffect(RZ_Task_CalcSPEffects_Redeyes, MaskEffect(RedeyesRow, d, i, 1.0f, a, c, r));
+}
+void RZ_CalcSPEffects_OriginalColor(SSePa_Data* d, int i, SSePa_Area a, const int* c, const int* r)
+{
+    if (d && d->pHDRImage)
+        RZ_SPRunEffect(RZ_Task_CalcSPEffects_OriginalColor, MaskEffect(OriginalColorRow, d, i, 1.0f, a, c, r));
+}
+void RZ_CalcSPEffects_ColorShift(SSePa_Data* d, int i, SSePa_Area a, const int* c, const int* r)
+{
+    RZ_SPRunEffect(RZ_Task_CalcSPEffects_ColorShift, MaskEffect(ColorShiftRow, d, i, 1.0f, a, c, r));
+}
+void RZ_CalcSPEffects_Sharpen(SSePa_Data* d, int i, SSePa_Area a, const int* c, const int* r,
+                              const uint16_t* work)
+{
+    if (work)
+        RZ_SPRunEffect(RZ_Task_CalcSPEffects_Sharpen, MaskEffect(SharpenRow, d, i, 1.0f, a, c, r, work));
+}
+void RZ_CalcSPEffects_Blur(SSePa_Data* d, int i, SSePa_Area a, const int* c, const int* r,
+                           const uint16_t* work)
+{
+    if (work)
+        RZ_SPRunEffect(RZ_Task_CalcSPEffects_Blur, MaskEffect(BlurRow, d, i, 1.0f, a, c, r, work));
+}
+void RZ_CalcSPEffects_Details(SSePa_Data* d, int i, SSePa_Area a, const int* c, const int* r,
+                              const uint16_t* work)
+{
+    if (work)
+        RZ_SPRunEffect(RZ_Task_CalcSPEffects_Details, MaskEffect(DetailRow<true>, d, i, 1.0f, a, c, r, work));
+}
+void RZ_CalcSPEffects_Details_Neg(SSePa_Data* d, int i, SSePa_Area a, const int* c, const int* r,
+                                  const uint16_t* work)
+{
+    if (work)
+        RZ_SPRunEffect(RZ_Task_CalcSPEffects_Details_Neg,
+                       MaskEffect(DetailRow<false>, d, i, 0.75f, a, c, r, work));
+}
+void RZ_CalcSPEffects_Beauty(SSePa_Data* d, int i, SSePa_Area a, const int* c, const int* r,
+                             const uint16_t* work)
+{
+    if (work)
+        RZ_SPRunEffect(RZ_Task_CalcSPEffects_Beauty, MaskEffect(DetailRow<false>, d, i, 0.5f, a, c, r, work));
+}
+
 void RZ_CalcSPLuminanceMap(SSePa_Data* d, uint16_t* target, SSePa_Area area, int margin)
 {
-    if (d && target && d->pDestImage)
-        RunMap(RZ_Task_CalcSPLuminanceMap, d, target, nullptr, area, margin);
+    RZ_SPRunEffect(RZ_Task_CalcSPLuminanceMap, RZ_SPLuminanceEffect(d, target, area, margin));
 }
 
 void RZ_CalcSPSignedLuminanceMap(SSePa_Data* d, uint16_t* target, SSePa_Area area, int margin)
 {
     if (d && target && d->pHDRImage)
-        RunMap(RZ_Task_CalcSPSignedLuminanceMap, d, target, nullptr, area, margin);
+        RZ_SPRunEffect(RZ_Task_CalcSPSignedLuminanceMap,
+                       MapEffect(SignedLuminanceRow, d, target, nullptr, area, margin));
 }
 
 void RZ_CalcGradientFromLuminanceMap(SSePa_Data* d, uint16_t* work, SSePa_Area area,
@@ -551,7 +590,10 @@ void RZ_CalcGradientFromLuminanceMap(SSePa_Data* d, uint16_t* work, SSePa_Area a
     if (!d || !work || lum.x1 <= lum.x0 || lum.y1 <= lum.y0)
         return;
     uint16_t* gradient = work + (size_t)d->iImageWidth * (size_t)d->iImageHeight;
-    RunMap(RZ_Task_CalcGradientFromLuminanceMap_3x3, d, gradient, work, area, margin, factor, lum);
+    SSePa_RowEffect e = MapEffect(GradientRow, d, gradient, work, area, margin);
+    e.factor = factor;
+    e.lum = lum;
+    RZ_SPRunEffect(RZ_Task_CalcGradientFromLuminanceMap_3x3, e);
 }
 
 // ---- edge-preserving smoothing of a 16-bit map ---------------------------------------------

@@ -8,8 +8,8 @@
 // k = int(16384 x intensity) the weights are h = (m x k) >> 16 (14-bit) and
 // a = ((m x k) >> 14) / 65535. The drivers split the rows into RZ_idealThreadCount bands
 // on the task pool and wait; every band runs even under a cancel request, so a pass is
-// never left half done and the result does not depend on the thread count. They share
-// this file's task record: callers hold the engine launch guard (the renderer does).
+// never left half done and the result does not depend on the thread count. They read the
+// engine's tables: callers hold the engine launch guard (the renderer does).
 // `work` is the renderer's work buffer of iImageWidth x iImageHeight x 3 values: the
 // luminance map in its first iImageWidth x iImageHeight values, the gradient pairs after
 // it, or a blurred RGB16 copy of the picture.
@@ -41,6 +41,68 @@ enum {
 struct SSePa_Area {
     int x0, y0, x1, y1;  // picture pixels, x1 and y1 excluded
 };
+
+// One effect as a row pass: the record its row function reads. A driver fills one and runs
+// it alone over its rows; the renderer fills several and runs them together
+// (RZ_SPRunRowEffects), so that a row is read and written once for all of them.
+struct SSePa_RowEffect;
+typedef void (*SSePa_RowFunc)(const SSePa_RowEffect& e, int y);
+struct SSePa_RowEffect {
+    SSePa_RowFunc row = nullptr;  // changes picture row y; null: nothing to do
+    SSePa_Data* d = nullptr;
+    int width = 0, height = 0;    // picture size
+    int x0 = 0, x1 = 0;           // columns it works on (x1 excluded)
+    int y0 = 0, y1 = 0;           // rows it works on (y1 excluded)
+    const uint16_t* mask = nullptr;
+    const int* cols = nullptr;    // picture column to mask column
+    const int* rows = nullptr;    // picture row to mask row
+    int k = 0;                    // 14-bit intensity
+    const uint16_t* work = nullptr;  // what it reads of the work buffer
+    uint16_t* target = nullptr;      // map passes: the map they write
+    float factor = 0.0f;             // gradient factor
+    SSePa_Area lum{0, 0, 0, 0};      // gradient: the luminance rectangle computed
+    // composite
+    const uint16_t* image = nullptr;
+    float fx = 0.0f, fy = 0.0f, ox = 0.0f, oy = 0.0f;
+    bool tiling = false;
+    int layer = 0;
+};
+
+// Body of the row tasks: Row over the band's rows of the effect at tp.pdata1.
+template <SSePa_RowFunc Row>
+void RZ_SPBandTask(TaskFuncParams tp)
+{
+    const SSePa_RowEffect& e = *static_cast<const SSePa_RowEffect*>(tp.pdata1);
+    for (int y = tp.yfrom; y < tp.yto; ++y)
+        Row(e, y);
+}
+
+// A record of `row` over the area of the record's picture (the other fields empty).
+SSePa_RowEffect RZ_SPAreaEffect(SSePa_RowFunc row, SSePa_Data* d, SSePa_Area area);
+
+// Runs `task` (an RZ_SPBandTask) over the effect's rows in RZ_idealThreadCount bands and
+// waits; nothing when e.row is null or the area is empty. Every band runs even under a
+// cancel request.
+void RZ_SPRunEffect(RZ_TaskFunc task, const SSePa_RowEffect& e);
+
+// Runs `count` effects as one pass: the rows from the lowest y0 to the highest y1 are split
+// into RZ_idealThreadCount bands, and each band takes every row through the effects in
+// their order (an effect only on its own rows) before it goes to the next row. The same
+// pixels as running them one after another, as long as no effect reads a neighbour of its
+// pixel that an effect before it in the list writes, and no effect writes what an effect
+// before it reads. Every band runs even under a cancel request.
+void RZ_SPRunRowEffects(const SSePa_RowEffect* effects, int count);
+
+// Standard effect `index` over the area as a row pass, with the driver the renderer runs
+// for that index (index 5: original colour) and the driver's intensity factor; `work` is
+// what sharpen, blur, details, details negative and beauty read. row is null when that
+// driver would do nothing (no mask, no unedited picture or no work buffer where needed).
+SSePa_RowEffect RZ_SPStandardEffect(SSePa_Data* d, int index, SSePa_Area area,
+                                    const int* columnTable, const int* rowTable,
+                                    const uint16_t* work);
+// RZ_CalcSPLuminanceMap as a row pass.
+SSePa_RowEffect RZ_SPLuminanceEffect(SSePa_Data* d, uint16_t* target, SSePa_Area area,
+                                     int margin);
 
 // c = ((16384 - h) c + h o) >> 14 towards pHDRImage; skipped where m x k <= 65535.
 void RZ_CalcSPEffects_OriginalBlend(SSePa_Data* d, int index, SSePa_Area area,
@@ -101,7 +163,8 @@ void RZ_CalcSPSignedLuminanceMap(SSePa_Data* d, uint16_t* target, SSePa_Area are
 void RZ_CalcGradientFromLuminanceMap(SSePa_Data* d, uint16_t* work, SSePa_Area area,
                                      float factor, int margin, SSePa_Area lum);
 
-// Row tasks (rows yfrom..yto-1 of the band; the rest from this file's task record).
+// Row tasks (rows yfrom..yto-1 of the band; the effect's record at pdata1, see
+// RZ_SPRunEffect).
 void RZ_Task_CalcSPEffects_OriginalBlend(TaskFuncParams tp);
 void RZ_Task_CalcSPEffects_Expose_Neg(TaskFuncParams tp);
 void RZ_Task_CalcSPEffects_Expose(TaskFuncParams tp);

@@ -137,6 +137,12 @@ TEST(BoxBlurSplit, EachRuleGivesItsPassRadii)
                                                                   2, 2, temp.data());
         };
     };
+    auto withTemp = [&](int r, int p) {
+        return [=, &temp](std::vector<uint16_t>& b) {
+            return RZ_MT_BlurUnsignedShortBufferKernelSizeWithTemp(r, p, W, H, b.data(), b.data(),
+                                                                   temp.data());
+        };
+    };
     auto noClip = [](float r, float p) {
         return [=](std::vector<uint16_t>& b) {
             const RZ_Params rec = RecordOf(r, p);
@@ -154,6 +160,7 @@ TEST(BoxBlurSplit, EachRuleGivesItsPassRadii)
         {"ceiling 2/3", mt(2, 3), {1, 1}, false},
         {"ceiling 3/4", mt(3, 4), {1, 1, 1}, false},
         {"ceiling 0", mt(0, 2), {}, false},
+        {"ceiling 7/3, caller's temporary", withTemp(7, 3), {3, 3, 1}, false},
         {"truncate 7/3", noAlloc(7, 3), {2, 2, 2}, false},
         {"truncate 3/4", noAlloc(3, 4), {}, false},
         {"halfup 7/3", noClip(7, 3), {2, 2, 2}, true},

@@ -427,7 +427,12 @@ TEST(SelectivePaintRenderer, ThreadsCancelAndAllocationFailures)
         EXPECT_EQ(s.Render(), 0);
     }
     EXPECT_EQ(s.dst, before);
-    const int failed = FailEachAllocation([&] { return s.Render(); },
+    // The renderer keeps its tables and work buffer: released first, each run asks anew.
+    const int failed = FailEachAllocation(
+        [&] {
+            RZ_SPReleaseBuffers();
+            return s.Render();
+        },
                                           [&](int n, int result) {
                                               EXPECT_EQ(result, -1) << n;
                                               EXPECT_EQ(s.dst, before) << n;
@@ -886,4 +891,194 @@ TEST(SelectivePaintRenderer, RealPhotoStrokeAndBrighten)
         sheet[i] = 0xFF000000u | (uint32_t)(work[3 * i] >> 8) << 16 | (uint32_t)(work[3 * i + 1] >> 8) << 8 |
                    (uint32_t)(work[3 * i + 2] >> 8);
     WriteContactSheetPng("selectivepaint_brighten.png", sheet.data(), w, h);
+}
+
+namespace {
+
+uint64_t Fnv1a(const Picture16& p)
+{
+    uint64_t h = 1469598103934665603ull;
+    for (uint16_t v : p)
+        for (int b = 0; b < 2; ++b) {
+            h ^= (uint8_t)(v >> (8 * b));
+            h *= 1099511628211ull;
+        }
+    return h;
+}
+
+// A scene of every family on a 203 x 151 picture with masks of 97 x 71 (the renderer
+// maps picture pixels to mask pixels): smooth ramps with noise, masks with holes and full
+// spots, two composites (plain tiled, layer mode scrolled) and a texture.
+struct MixedScene {
+    int w, h, mw, mh;
+    Picture16 hdr, src, dst, comp0, comp2, tmask;
+    std::vector<Picture16> masks;
+    SSePa_Data d;
+
+    static Picture16 Mixed(int w, int h, uint32_t seed)
+    {
+        Picture16 p = RampPicture(w, h);
+        const Picture16 n = NoisePicture(w, h, seed);
+        for (size_t i = 0; i < p.size(); ++i)
+            p[i] = (uint16_t)((3 * p[i] + n[i]) / 4);
+        return p;
+    }
+    Picture16 Mask(uint32_t seed)
+    {
+        Picture16 m = NoisePicture(mw, mh, seed, 1);
+        for (size_t i = 0; i < m.size(); i += 7)
+            m[i] = 0;
+        for (size_t i = 3; i < m.size(); i += 11)
+            m[i] = 65535;
+        return m;
+    }
+    // standard: the standard masks to switch on; texture and composites as named.
+    MixedScene(const std::vector<int>& standard, bool composites, bool texture, int width = 203,
+               int height = 151, int maskWidth = 97, int maskHeight = 71)
+        : w(width), h(height), mw(maskWidth), mh(maskHeight)
+    {
+        hdr = Mixed(w, h, 21);
+        src = Mixed(w, h, 22);
+        dst = FlatPicture(w, h, 1, 2, 3);
+        d.iImageWidth = w;
+        d.iImageHeight = h;
+        d.iMaskWidth = mw;
+        d.iMaskHeight = mh;
+        d.pHDRImage = hdr.data();
+        d.pSourceImage = src.data();
+        d.pDestImage = dst.data();
+        masks.reserve(20);
+        for (int i : standard) {
+            masks.push_back(Mask(30 + i));
+            d.pStandardMask[i] = masks.back().data();
+            d.iStandardActive[i] = 1;
+            d.fStandardIntensity[i] = 0.25f + 0.05f * (float)i;
+        }
+        if (composites) {
+            comp0 = Mixed(mw, mh, 23);
+            comp2 = NoisePicture(mw, mh, 24);
+            masks.push_back(Mask(50));
+            d.pCompositeMask[0] = masks.back().data();
+            d.pCompositeImage[0] = comp0.data();
+            d.iCompositeActive[0] = 1;
+            d.fCompositeIntensity[0] = 0.7f;
+            d.fCompositeZoom[0] = 0.8f;
+            d.fCompositeScrollH[0] = 0.3f;
+            d.iCompositeTiling[0] = 1;
+            d.fCompositeLuminance[0] = 0.7f;
+            d.fCompositeAspect[0] = 1.0f;
+            masks.push_back(Mask(52));
+            d.pCompositeMask[2] = masks.back().data();
+            d.pCompositeImage[2] = comp2.data();
+            d.iCompositeActive[2] = 1;
+            d.fCompositeIntensity[2] = 0.55f;
+            d.fCompositeZoom[2] = 1.2f;
+            d.fCompositeScrollV[2] = -0.4f;
+            d.fCompositeLuminance[2] = 1.4f;
+            d.iCompositeAutoAspect[2] = 1;
+            d.iCompositeOriginalWidth[2] = 120;
+            d.iCompositeOriginalHeight[2] = 60;
+            d.iCompositeLayerFX[2] = 5;
+        }
+        if (texture) {
+            MakeTexture(904, 40, 36);
+            tmask = Mask(60);
+            SetTexture(d, 1, tmask.data(), 904, 2);
+        }
+    }
+    void InPlace()
+    {
+        dst = src;
+        d.pSourceImage = d.pDestImage = dst.data();
+    }
+};
+
+}  // namespace
+
+// The renderer's output on generated scenes is pinned by hashes of the pixels that it gave
+// when every effect ran as a pass of its own over the picture: merging effects into shared
+// row passes and keeping buffers between calls must change no pixel, with one thread or
+// all, whole picture or brush square, separate or shared source and result.
+TEST(SelectivePaintRenderer, OutputPinnedAcrossThreadCounts)
+{
+    EngineTables();
+    std::vector<int> all;
+    for (int i = 0; i < SEPA_STANDARD_MASKS; ++i)
+        all.push_back(i);
+    const std::vector<int> offered = {0, 1, 2, 3, 4, 8, 9, 10, 11};
+    struct Case {
+        const char* name;
+        std::vector<int> standard;
+        bool composites, texture, inPlace;
+        int brushX, brushY;
+        float brushSize;
+        uint64_t hash;
+    };
+    const Case cases[] = {
+        {"every family, separate result", all, true, true, false, -1, -1, 0.0f, 0x33ada38f5ef34463ull},
+        {"every family, in place", all, true, true, true, -1, -1, 0.0f, 0x5384a1f0b17d9acbull},
+        {"every family, brush square", all, true, true, false, 50, 30, 0.04f, 0x09ddb73426bb6092ull},
+        {"offered masks and composites, in place", offered, true, false, true, -1, -1, 0.0f, 0xc59786c613ca79f4ull},
+        {"standard masks, brush at the corner", all, false, false, true, 5, 66, 0.03f, 0x57b3217dc83f5e2aull},
+    };
+    // The kernel output (timing lines) changes no pixel.
+    for (const Case& c : cases) {
+        for (int threads : {1, AllThreads()})
+            for (bool output : {false, true}) {
+                MixedScene s(c.standard, c.composites, c.texture);
+                if (c.inPlace)
+                    s.InPlace();
+                s.d.SetBrush(c.brushX, c.brushY, c.brushSize);
+                ThreadCountScope scope(threads);
+                testing::internal::CaptureStdout();
+                int result;
+                if (output) {
+                    OutputScope on;
+                    result = RZ_UI_CalcSPEffects(&s.d);
+                } else {
+                    result = RZ_UI_CalcSPEffects(&s.d);
+                }
+                testing::internal::GetCapturedStdout();
+                ASSERT_EQ(result, 0) << c.name;
+                EXPECT_EQ(Fnv1a(s.dst), c.hash) << c.name << ", " << threads << " threads, output " << output
+                                                << ": 0x" << std::hex << Fnv1a(s.dst);
+            }
+    }
+    RZ_UI_FreeTextureData(904);
+}
+
+TEST(SelectivePaintRenderer, BuffersKeptGrownAndReleased)
+{
+    EngineTables();
+    const std::vector<int> masks = {SEPA_BRIGHTEN, SEPA_DETAILS, SEPA_SHARPEN};
+    MixedScene small(masks, true, false);
+    RZ_SPReleaseBuffers();
+    ASSERT_EQ(RZ_UI_CalcSPEffects(&small.d), 0);
+    const Picture16 first = small.dst;
+
+    // The same size again needs no memory: every request failing changes nothing.
+    small.dst.assign(small.dst.size(), 7);
+    RZ_FrameFailNextAllocations(1000);
+    EXPECT_EQ(RZ_UI_CalcSPEffects(&small.d), 0);
+    EXPECT_EQ(small.dst, first);
+
+    // A larger picture must grow the buffers: refused, it is left untouched.
+    MixedScene large(masks, true, false, 260, 190);
+    const Picture16 untouched = large.dst;
+    EXPECT_EQ(RZ_UI_CalcSPEffects(&large.d), -1);
+    EXPECT_EQ(large.dst, untouched);
+    RZ_FrameFailNextAllocations(0);
+
+    // Grown, then back to the small picture in the larger buffers: the same pixels as fresh
+    // ones (nothing of the larger picture's maps leaks into the smaller one).
+    ASSERT_EQ(RZ_UI_CalcSPEffects(&large.d), 0);
+    small.dst.assign(small.dst.size(), 7);
+    ASSERT_EQ(RZ_UI_CalcSPEffects(&small.d), 0);
+    EXPECT_EQ(small.dst, first);
+
+    // Released, the next call asks for them again.
+    RZ_SPReleaseBuffers();
+    RZ_FrameFailNextAllocations(1000);
+    EXPECT_EQ(RZ_UI_CalcSPEffects(&small.d), -1);
+    RZ_FrameFailNextAllocations(0);
 }
