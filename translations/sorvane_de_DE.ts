@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="de_DE">
 <context>
+    <name>Benchmark</name>
+    <message>
+        <location filename="../gui/hdrbenchmarkwindow.cpp" line="75"/>
+        <source>Zeichnung</source>
+        <translation>Zeichnung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbenchmarkwindow.cpp" line="75"/>
+        <source>Geometrie</source>
+        <translation>Geometrie</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbenchmarkwindow.cpp" line="76"/>
+        <source>Details extrahieren</source>
+        <translation>Details extrahieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbenchmarkwindow.cpp" line="76"/>
+        <source>Farbtöne</source>
+        <translation>Farbtöne</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbenchmarkwindow.cpp" line="77"/>
+        <source>Licht-Tuner</source>
+        <translation>Licht-Tuner</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbenchmarkwindow.cpp" line="390"/>
+        <source>Benchmark</source>
+        <translation>Benchmark</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbenchmarkwindow.cpp" line="414"/>
+        <source>Ihr Ergebnis</source>
+        <translation>Ihr Ergebnis</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbenchmarkwindow.cpp" line="418"/>
+        <source>Marks</source>
+        <translation>Punkte</translation>
+    </message>
+</context>
+<context>
     <name>CCompareDockWidget</name>
     <message>
         <location filename="../gui/comparedockwidget.cpp" line="193"/>
@@ -3110,9 +3153,19 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>HDRBenchmarkWindow</name>
     <message>
-        <location filename="../gui/hdrbenchmarkwindow.cpp" line="7"/>
+        <location filename="../gui/hdrbenchmarkwindow.cpp" line="164"/>
         <source>Benchmark Window Title</source>
         <translation>Benchmark</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbenchmarkwindow.cpp" line="185"/>
+        <source>Benchmark Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbenchmarkwindow.cpp" line="187"/>
+        <source>tooltip BenchnarkWindow verlassen</source>
+        <translation>Beendet den Benchmark und schließt das Fenster.</translation>
     </message>
 </context>
 <context>
@@ -4019,17 +4072,17 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Timeline Window</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="574"/>
+        <location filename="../app/hdrmainwindow.cpp" line="576"/>
         <source>Alle Dateien</source>
         <translation>Alle Dateien</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="608"/>
+        <location filename="../app/hdrmainwindow.cpp" line="610"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Nevko-Arvello Projektdatei</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="632"/>
+        <location filename="../app/hdrmainwindow.cpp" line="634"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/</translation>
     </message>
@@ -10921,9 +10974,54 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>HDRRawformatWindow</name>
     <message>
-        <location filename="../gui/hdrrawformatwindow.cpp" line="7"/>
+        <location filename="../gui/hdrrawformatwindow.cpp" line="29"/>
         <source>Rawformat Window Title</source>
         <translation>Unterstützte RAW-Kameras</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawformatwindow.cpp" line="45"/>
+        <source>Hersteller:</source>
+        <translation>Hersteller:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawformatwindow.cpp" line="49"/>
+        <source>Tooltip Hersteller wählen</source>
+        <translation>Zeigt nur die Kameras des gewählten Herstellers oder, mit „alle Hersteller“, alle Kameras.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawformatwindow.cpp" line="62"/>
+        <source>im Browser öffnen</source>
+        <translation>im Browser öffnen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawformatwindow.cpp" line="64"/>
+        <source>Tooltip Rawformat im Browser öffnen</source>
+        <translation>Öffnet die gezeigte Kameraliste im Web-Browser, zum Drucken oder Nachschlagen.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawformatwindow.cpp" line="66"/>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawformatwindow.cpp" line="68"/>
+        <source>Rawformat Window verlassen</source>
+        <translation>Schließt die Kameraliste.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawformatwindow.cpp" line="71"/>
+        <source>alle Hersteller</source>
+        <translation>alle Hersteller</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawformatwindow.cpp" line="92"/>
+        <source>Rawformat Title</source>
+        <translation>Unterstützte RAW-Kameras</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawformatwindow.cpp" line="97"/>
+        <source>Suchfilter</source>
+        <translation>Suchfilter</translation>
     </message>
 </context>
 <context>
@@ -11644,72 +11742,72 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Tastenkürzel</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="318"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="316"/>
         <source>KEY_PgU</source>
         <translation>Bild auf</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="319"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="317"/>
         <source>KEY_PgD</source>
         <translation>Bild ab</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="320"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="318"/>
         <source>KEY_Up</source>
         <translation>Pfeil hoch</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="321"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="319"/>
         <source>KEY_Down</source>
         <translation>Pfeil runter</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="322"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="320"/>
         <source>KEY_Left</source>
         <translation>Pfeil links</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="323"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="321"/>
         <source>KEY_Right</source>
         <translation>Pfeil rechts</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="324"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="322"/>
         <source>KEY_Shift</source>
         <translation>Umschalt</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="325"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="323"/>
         <source>KEY_Alt</source>
         <translation>Alt</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="326"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="324"/>
         <source>KEY_Ctrl</source>
         <translation>Strg</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="327"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="325"/>
         <source>KEY_Del</source>
         <translation>Entf</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="328"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="326"/>
         <source>KEY_Space</source>
         <translation>Leertaste</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="329"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="327"/>
         <source>KEY_Enter</source>
         <translation>Enter</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="330"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="328"/>
         <source>KEY_Home</source>
         <translation>Pos1</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="331"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="329"/>
         <source>KEY_End</source>
         <translation>Ende</translation>
     </message>
@@ -14485,9 +14583,10 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
     <message>
         <location filename="../gui/addoncommands.cpp" line="36"/>
         <location filename="../gui/hdraboutwindow.cpp" line="60"/>
+        <location filename="../gui/hdrbenchmarkwindow.cpp" line="417"/>
         <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="168"/>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="264"/>
         <location filename="../model/imagefileoutput.cpp" line="652"/>
+        <location filename="../model/programversion.h" line="43"/>
         <location filename="fixed_texts.cpp" line="11"/>
         <source>VERSION_NAME Nevko</source>
         <translation>Nevko</translation>
@@ -14495,8 +14594,8 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
     <message>
         <location filename="../gui/addoncommands.cpp" line="36"/>
         <location filename="../gui/hdraboutwindow.cpp" line="61"/>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="265"/>
         <location filename="../model/imagefileoutput.cpp" line="654"/>
+        <location filename="../model/programversion.h" line="44"/>
         <location filename="fixed_texts.cpp" line="12"/>
         <source>Nevko VERSION_PRO</source>
         <translation>Arvello</translation>
@@ -15020,6 +15119,11 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <source>Zoom nachträglich ausgerichtet</source>
         <translation>Zoom nachträglich ausgerichtet</translation>
     </message>
+    <message>
+        <location filename="../gui/hdrbenchmarkwindow.cpp" line="407"/>
+        <source>Megapixel/Sekunde</source>
+        <translation>Megapixel/Sekunde</translation>
+    </message>
 </context>
 <context>
     <name>_QListWidget</name>
@@ -15095,52 +15199,52 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>_QPreviewLabel</name>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="68"/>
+        <location filename="../gui/previewlabel.cpp" line="58"/>
         <source>Vorschaubilder werden erzeugt</source>
         <translation>Vorschaubilder werden erzeugt</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="70"/>
+        <location filename="../gui/previewlabel.cpp" line="60"/>
         <source>Galerie wird erstellt</source>
         <translation>Galerie wird erstellt</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="80"/>
+        <location filename="../gui/previewlabel.cpp" line="70"/>
         <source>Bitte einen Moment Geduld</source>
         <translation>Bitte einen Moment Geduld</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="82"/>
+        <location filename="../gui/previewlabel.cpp" line="72"/>
         <source>ESC zum abbrechen</source>
         <translation>ESC zum abbrechen</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="97"/>
+        <location filename="../gui/previewlabel.cpp" line="87"/>
         <source>Sekunden</source>
         <translation>Sekunden</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="100"/>
+        <location filename="../gui/previewlabel.cpp" line="90"/>
         <source>Minuten</source>
         <translation>Minuten</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="102"/>
+        <location filename="../gui/previewlabel.cpp" line="92"/>
         <source>Minute</source>
         <translation>Minute</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="105"/>
+        <location filename="../gui/previewlabel.cpp" line="95"/>
         <source>verbleibende Berechnungszeit</source>
         <translation>verbleibende Berechnungszeit</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="110"/>
+        <location filename="../gui/previewlabel.cpp" line="100"/>
         <source>Geisterbild Optimierung wird durchgeführt</source>
         <translation>Geisterbild Optimierung wird durchgeführt</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="301"/>
+        <location filename="../gui/previewlabel.cpp" line="291"/>
         <source>Leertaste zum stoppen</source>
         <translation>Leertaste zum stoppen</translation>
     </message>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
 <context>
+    <name>Benchmark</name>
+    <message>
+        <location filename="../gui/hdrbenchmarkwindow.cpp" line="75"/>
+        <source>Zeichnung</source>
+        <translation>Drawing</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbenchmarkwindow.cpp" line="75"/>
+        <source>Geometrie</source>
+        <translation>Geometry</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbenchmarkwindow.cpp" line="76"/>
+        <source>Details extrahieren</source>
+        <translation>Extract details</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbenchmarkwindow.cpp" line="76"/>
+        <source>Farbtöne</source>
+        <translation>Hues</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbenchmarkwindow.cpp" line="77"/>
+        <source>Licht-Tuner</source>
+        <translation>Light tuner</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbenchmarkwindow.cpp" line="390"/>
+        <source>Benchmark</source>
+        <translation>Benchmark</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbenchmarkwindow.cpp" line="414"/>
+        <source>Ihr Ergebnis</source>
+        <translation>Your result</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbenchmarkwindow.cpp" line="418"/>
+        <source>Marks</source>
+        <translation>Marks</translation>
+    </message>
+</context>
+<context>
     <name>CCompareDockWidget</name>
     <message>
         <location filename="../gui/comparedockwidget.cpp" line="193"/>
@@ -3110,9 +3153,19 @@ Brightness matching evens out large differences in brightness (for example light
 <context>
     <name>HDRBenchmarkWindow</name>
     <message>
-        <location filename="../gui/hdrbenchmarkwindow.cpp" line="7"/>
+        <location filename="../gui/hdrbenchmarkwindow.cpp" line="164"/>
         <source>Benchmark Window Title</source>
         <translation>Benchmark</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbenchmarkwindow.cpp" line="185"/>
+        <source>Benchmark Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbenchmarkwindow.cpp" line="187"/>
+        <source>tooltip BenchnarkWindow verlassen</source>
+        <translation>Stops the benchmark and closes the window.</translation>
     </message>
 </context>
 <context>
@@ -4019,17 +4072,17 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Timeline</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="574"/>
+        <location filename="../app/hdrmainwindow.cpp" line="576"/>
         <source>Alle Dateien</source>
         <translation>All files</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="608"/>
+        <location filename="../app/hdrmainwindow.cpp" line="610"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Nevko Arvello project file</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="632"/>
+        <location filename="../app/hdrmainwindow.cpp" line="634"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/en/</translation>
     </message>
@@ -10921,9 +10974,54 @@ Brightness matching evens out large differences in brightness (for example light
 <context>
     <name>HDRRawformatWindow</name>
     <message>
-        <location filename="../gui/hdrrawformatwindow.cpp" line="7"/>
+        <location filename="../gui/hdrrawformatwindow.cpp" line="29"/>
         <source>Rawformat Window Title</source>
         <translation>Supported RAW cameras</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawformatwindow.cpp" line="45"/>
+        <source>Hersteller:</source>
+        <translation>Maker:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawformatwindow.cpp" line="49"/>
+        <source>Tooltip Hersteller wählen</source>
+        <translation>Shows only the cameras of the chosen maker or, with “all makers”, every camera.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawformatwindow.cpp" line="62"/>
+        <source>im Browser öffnen</source>
+        <translation>Open in browser</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawformatwindow.cpp" line="64"/>
+        <source>Tooltip Rawformat im Browser öffnen</source>
+        <translation>Opens the camera list shown in the web browser, for printing or reference.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawformatwindow.cpp" line="66"/>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawformatwindow.cpp" line="68"/>
+        <source>Rawformat Window verlassen</source>
+        <translation>Closes the camera list.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawformatwindow.cpp" line="71"/>
+        <source>alle Hersteller</source>
+        <translation>all makers</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawformatwindow.cpp" line="92"/>
+        <source>Rawformat Title</source>
+        <translation>Supported RAW cameras</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawformatwindow.cpp" line="97"/>
+        <source>Suchfilter</source>
+        <translation>Search filter</translation>
     </message>
 </context>
 <context>
@@ -11644,72 +11742,72 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Keyboard shortcuts</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="318"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="316"/>
         <source>KEY_PgU</source>
         <translation>Page Up</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="319"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="317"/>
         <source>KEY_PgD</source>
         <translation>Page Down</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="320"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="318"/>
         <source>KEY_Up</source>
         <translation>Up Arrow</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="321"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="319"/>
         <source>KEY_Down</source>
         <translation>Down Arrow</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="322"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="320"/>
         <source>KEY_Left</source>
         <translation>Left Arrow</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="323"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="321"/>
         <source>KEY_Right</source>
         <translation>Right Arrow</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="324"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="322"/>
         <source>KEY_Shift</source>
         <translation>Shift</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="325"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="323"/>
         <source>KEY_Alt</source>
         <translation>Alt</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="326"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="324"/>
         <source>KEY_Ctrl</source>
         <translation>Ctrl</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="327"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="325"/>
         <source>KEY_Del</source>
         <translation>Delete</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="328"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="326"/>
         <source>KEY_Space</source>
         <translation>Space</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="329"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="327"/>
         <source>KEY_Enter</source>
         <translation>Enter</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="330"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="328"/>
         <source>KEY_Home</source>
         <translation>Home</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="331"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="329"/>
         <source>KEY_End</source>
         <translation>End</translation>
     </message>
@@ -14485,9 +14583,10 @@ Brightness matching evens out large differences in brightness (for example light
     <message>
         <location filename="../gui/addoncommands.cpp" line="36"/>
         <location filename="../gui/hdraboutwindow.cpp" line="60"/>
+        <location filename="../gui/hdrbenchmarkwindow.cpp" line="417"/>
         <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="168"/>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="264"/>
         <location filename="../model/imagefileoutput.cpp" line="652"/>
+        <location filename="../model/programversion.h" line="43"/>
         <location filename="fixed_texts.cpp" line="11"/>
         <source>VERSION_NAME Nevko</source>
         <translation>Nevko</translation>
@@ -14495,8 +14594,8 @@ Brightness matching evens out large differences in brightness (for example light
     <message>
         <location filename="../gui/addoncommands.cpp" line="36"/>
         <location filename="../gui/hdraboutwindow.cpp" line="61"/>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="265"/>
         <location filename="../model/imagefileoutput.cpp" line="654"/>
+        <location filename="../model/programversion.h" line="44"/>
         <location filename="fixed_texts.cpp" line="12"/>
         <source>Nevko VERSION_PRO</source>
         <translation>Arvello</translation>
@@ -15020,6 +15119,11 @@ Brightness matching evens out large differences in brightness (for example light
         <source>Zoom nachträglich ausgerichtet</source>
         <translation>Zoom aligned afterwards</translation>
     </message>
+    <message>
+        <location filename="../gui/hdrbenchmarkwindow.cpp" line="407"/>
+        <source>Megapixel/Sekunde</source>
+        <translation>megapixels/second</translation>
+    </message>
 </context>
 <context>
     <name>_QListWidget</name>
@@ -15095,52 +15199,52 @@ Brightness matching evens out large differences in brightness (for example light
 <context>
     <name>_QPreviewLabel</name>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="68"/>
+        <location filename="../gui/previewlabel.cpp" line="58"/>
         <source>Vorschaubilder werden erzeugt</source>
         <translation>Creating previews</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="70"/>
+        <location filename="../gui/previewlabel.cpp" line="60"/>
         <source>Galerie wird erstellt</source>
         <translation>Creating the gallery</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="80"/>
+        <location filename="../gui/previewlabel.cpp" line="70"/>
         <source>Bitte einen Moment Geduld</source>
         <translation>Please wait a moment</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="82"/>
+        <location filename="../gui/previewlabel.cpp" line="72"/>
         <source>ESC zum abbrechen</source>
         <translation>ESC to cancel</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="97"/>
+        <location filename="../gui/previewlabel.cpp" line="87"/>
         <source>Sekunden</source>
         <translation>seconds</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="100"/>
+        <location filename="../gui/previewlabel.cpp" line="90"/>
         <source>Minuten</source>
         <translation>minutes</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="102"/>
+        <location filename="../gui/previewlabel.cpp" line="92"/>
         <source>Minute</source>
         <translation>minute</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="105"/>
+        <location filename="../gui/previewlabel.cpp" line="95"/>
         <source>verbleibende Berechnungszeit</source>
         <translation>remaining time</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="110"/>
+        <location filename="../gui/previewlabel.cpp" line="100"/>
         <source>Geisterbild Optimierung wird durchgeführt</source>
         <translation>Removing ghosts</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="301"/>
+        <location filename="../gui/previewlabel.cpp" line="291"/>
         <source>Leertaste zum stoppen</source>
         <translation>Space bar to stop</translation>
     </message>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="de_DE">
 <context>
+    <name>Benchmark</name>
+    <message>
+        <location filename="../gui/hdrbenchmarkwindow.cpp" line="75"/>
+        <source>Zeichnung</source>
+        <translation>Dessin</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbenchmarkwindow.cpp" line="75"/>
+        <source>Geometrie</source>
+        <translation>Géométrie</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbenchmarkwindow.cpp" line="76"/>
+        <source>Details extrahieren</source>
+        <translation>Extraire les détails</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbenchmarkwindow.cpp" line="76"/>
+        <source>Farbtöne</source>
+        <translation>Teintes</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbenchmarkwindow.cpp" line="77"/>
+        <source>Licht-Tuner</source>
+        <translation>Réglage de la lumière</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbenchmarkwindow.cpp" line="390"/>
+        <source>Benchmark</source>
+        <translation>Banc d&apos;essai</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbenchmarkwindow.cpp" line="414"/>
+        <source>Ihr Ergebnis</source>
+        <translation>Votre résultat</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbenchmarkwindow.cpp" line="418"/>
+        <source>Marks</source>
+        <translation>Points</translation>
+    </message>
+</context>
+<context>
     <name>CCompareDockWidget</name>
     <message>
         <location filename="../gui/comparedockwidget.cpp" line="193"/>
@@ -3110,9 +3153,19 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>HDRBenchmarkWindow</name>
     <message>
-        <location filename="../gui/hdrbenchmarkwindow.cpp" line="7"/>
+        <location filename="../gui/hdrbenchmarkwindow.cpp" line="164"/>
         <source>Benchmark Window Title</source>
         <translation>Banc d&apos;essai</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbenchmarkwindow.cpp" line="185"/>
+        <source>Benchmark Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbenchmarkwindow.cpp" line="187"/>
+        <source>tooltip BenchnarkWindow verlassen</source>
+        <translation>Arrête le banc d&apos;essai et ferme la fenêtre.</translation>
     </message>
 </context>
 <context>
@@ -4019,17 +4072,17 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Chronologie</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="574"/>
+        <location filename="../app/hdrmainwindow.cpp" line="576"/>
         <source>Alle Dateien</source>
         <translation>Tous les fichiers</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="608"/>
+        <location filename="../app/hdrmainwindow.cpp" line="610"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Fichier de projet Nevko Arvello</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="632"/>
+        <location filename="../app/hdrmainwindow.cpp" line="634"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/fr/</translation>
     </message>
@@ -10921,9 +10974,54 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>HDRRawformatWindow</name>
     <message>
-        <location filename="../gui/hdrrawformatwindow.cpp" line="7"/>
+        <location filename="../gui/hdrrawformatwindow.cpp" line="29"/>
         <source>Rawformat Window Title</source>
         <translation>Appareils RAW pris en charge</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawformatwindow.cpp" line="45"/>
+        <source>Hersteller:</source>
+        <translation>Fabricant :</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawformatwindow.cpp" line="49"/>
+        <source>Tooltip Hersteller wählen</source>
+        <translation>N&apos;affiche que les appareils du fabricant choisi ou, avec « tous les fabricants », tous les appareils.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawformatwindow.cpp" line="62"/>
+        <source>im Browser öffnen</source>
+        <translation>Ouvrir dans le navigateur</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawformatwindow.cpp" line="64"/>
+        <source>Tooltip Rawformat im Browser öffnen</source>
+        <translation>Ouvre la liste d&apos;appareils affichée dans le navigateur web, pour l&apos;imprimer ou la consulter.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawformatwindow.cpp" line="66"/>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawformatwindow.cpp" line="68"/>
+        <source>Rawformat Window verlassen</source>
+        <translation>Ferme la liste des appareils.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawformatwindow.cpp" line="71"/>
+        <source>alle Hersteller</source>
+        <translation>tous les fabricants</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawformatwindow.cpp" line="92"/>
+        <source>Rawformat Title</source>
+        <translation>Appareils RAW pris en charge</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawformatwindow.cpp" line="97"/>
+        <source>Suchfilter</source>
+        <translation>Filtre de recherche</translation>
     </message>
 </context>
 <context>
@@ -11644,72 +11742,72 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Raccourcis clavier</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="318"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="316"/>
         <source>KEY_PgU</source>
         <translation>Page préc.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="319"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="317"/>
         <source>KEY_PgD</source>
         <translation>Page suiv.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="320"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="318"/>
         <source>KEY_Up</source>
         <translation>Flèche haut</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="321"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="319"/>
         <source>KEY_Down</source>
         <translation>Flèche bas</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="322"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="320"/>
         <source>KEY_Left</source>
         <translation>Flèche gauche</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="323"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="321"/>
         <source>KEY_Right</source>
         <translation>Flèche droite</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="324"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="322"/>
         <source>KEY_Shift</source>
         <translation>Maj</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="325"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="323"/>
         <source>KEY_Alt</source>
         <translation>Alt</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="326"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="324"/>
         <source>KEY_Ctrl</source>
         <translation>Ctrl</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="327"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="325"/>
         <source>KEY_Del</source>
         <translation>Suppr</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="328"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="326"/>
         <source>KEY_Space</source>
         <translation>Espace</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="329"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="327"/>
         <source>KEY_Enter</source>
         <translation>Entrée</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="330"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="328"/>
         <source>KEY_Home</source>
         <translation>Début</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="331"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="329"/>
         <source>KEY_End</source>
         <translation>Fin</translation>
     </message>
@@ -14485,9 +14583,10 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
     <message>
         <location filename="../gui/addoncommands.cpp" line="36"/>
         <location filename="../gui/hdraboutwindow.cpp" line="60"/>
+        <location filename="../gui/hdrbenchmarkwindow.cpp" line="417"/>
         <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="168"/>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="264"/>
         <location filename="../model/imagefileoutput.cpp" line="652"/>
+        <location filename="../model/programversion.h" line="43"/>
         <location filename="fixed_texts.cpp" line="11"/>
         <source>VERSION_NAME Nevko</source>
         <translation>Nevko</translation>
@@ -14495,8 +14594,8 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
     <message>
         <location filename="../gui/addoncommands.cpp" line="36"/>
         <location filename="../gui/hdraboutwindow.cpp" line="61"/>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="265"/>
         <location filename="../model/imagefileoutput.cpp" line="654"/>
+        <location filename="../model/programversion.h" line="44"/>
         <location filename="fixed_texts.cpp" line="12"/>
         <source>Nevko VERSION_PRO</source>
         <translation>Arvello</translation>
@@ -15020,6 +15119,11 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <source>Zoom nachträglich ausgerichtet</source>
         <translation>Zoom aligné après coup</translation>
     </message>
+    <message>
+        <location filename="../gui/hdrbenchmarkwindow.cpp" line="407"/>
+        <source>Megapixel/Sekunde</source>
+        <translation>mégapixels/seconde</translation>
+    </message>
 </context>
 <context>
     <name>_QListWidget</name>
@@ -15095,52 +15199,52 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>_QPreviewLabel</name>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="68"/>
+        <location filename="../gui/previewlabel.cpp" line="58"/>
         <source>Vorschaubilder werden erzeugt</source>
         <translation>Création des aperçus</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="70"/>
+        <location filename="../gui/previewlabel.cpp" line="60"/>
         <source>Galerie wird erstellt</source>
         <translation>Création de la galerie</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="80"/>
+        <location filename="../gui/previewlabel.cpp" line="70"/>
         <source>Bitte einen Moment Geduld</source>
         <translation>Veuillez patienter un instant</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="82"/>
+        <location filename="../gui/previewlabel.cpp" line="72"/>
         <source>ESC zum abbrechen</source>
         <translation>Échap pour annuler</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="97"/>
+        <location filename="../gui/previewlabel.cpp" line="87"/>
         <source>Sekunden</source>
         <translation>secondes</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="100"/>
+        <location filename="../gui/previewlabel.cpp" line="90"/>
         <source>Minuten</source>
         <translation>minutes</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="102"/>
+        <location filename="../gui/previewlabel.cpp" line="92"/>
         <source>Minute</source>
         <translation>minute</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="105"/>
+        <location filename="../gui/previewlabel.cpp" line="95"/>
         <source>verbleibende Berechnungszeit</source>
         <translation>temps de calcul restant</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="110"/>
+        <location filename="../gui/previewlabel.cpp" line="100"/>
         <source>Geisterbild Optimierung wird durchgeführt</source>
         <translation>Suppression des images fantômes</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="301"/>
+        <location filename="../gui/previewlabel.cpp" line="291"/>
         <source>Leertaste zum stoppen</source>
         <translation>Barre d&apos;espace pour arrêter</translation>
     </message>
