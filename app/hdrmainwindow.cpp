@@ -477,6 +477,8 @@ void HDRMainWindow::CreateOwnedObjects()
     m_pStatisticWindow = CreateOwned<HDRStatisticWindow>("statistic_window", "createStatisticWindow", this);
     m_pStatisticWindow->SetStatistic(m_pHDRStatistic);
     m_pBenchmarkWindow = CreateOwned<HDRBenchmarkWindow>("benchmark_window", "createBenchmarkWindow", this);
+    m_pBenchmarkWindow->m_strOperatingSystem = m_sOSText;
+    m_pBenchmarkWindow->m_OnlineEvent = [this](const QString& event) { OnlineStatisticCallCounter(event); };
     const double crop = RZ_UI_GetActualTime();
     m_pCropWindow = CreateOwned<CCropWindow>("crop_window", nullptr, this, CCropWindow::eMODE_RESULT);
     m_pCropWindowES = CreateOwned<CCropWindow>("crop_window_es", nullptr, this, CCropWindow::eMODE_SERIES);

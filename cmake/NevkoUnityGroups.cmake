@@ -268,92 +268,94 @@ nevko_unity_group(model_tests
   tests/model/addons_test.cpp
   tests/model/alignmentthreads_test.cpp
   tests/model/badinput_test.cpp
-  tests/model/croparithmetic_test.cpp
-  tests/model/cropcaption_test.cpp
-  tests/model/croprecord_test.cpp)
+  tests/model/benchmarkrating_test.cpp
+  tests/model/cameralist_test.cpp
+  tests/model/croparithmetic_test.cpp)
 nevko_unity_group(model_tests
+  tests/model/cropcaption_test.cpp
+  tests/model/croprecord_test.cpp
   tests/model/denoise_chain_test.cpp
   tests/model/depthanimation_test.cpp
   tests/model/depthexport_test.cpp
   tests/model/exposure_geometry_test.cpp
   tests/model/exposure_loading_test.cpp
-  tests/model/exposure_metadata_test.cpp
-  tests/model/exposure_views_test.cpp
-  tests/model/exposureseries_add_test.cpp)
+  tests/model/exposure_metadata_test.cpp)
 nevko_unity_group(model_tests
   tests/model/exposure_test.cpp
+  tests/model/exposure_views_test.cpp
+  tests/model/exposureseries_add_test.cpp
   tests/model/exposureseries_align_test.cpp
   tests/model/exposureseries_raw_test.cpp
   tests/model/exposureseries_rawapply_test.cpp
   tests/model/filmtypetable_test.cpp
-  tests/model/geometry2_definitions_test.cpp
-  tests/model/geometry_definitions_test.cpp
-  tests/model/geometryshape_test.cpp)
+  tests/model/geometry2_definitions_test.cpp)
 nevko_unity_group(model_tests
   tests/model/exposureseries_fusion_test.cpp
+  tests/model/geometry_definitions_test.cpp
+  tests/model/geometryshape_test.cpp
   tests/model/hdroperators_test.cpp
   tests/model/hdrstatistic_test.cpp
   tests/model/historystore_test.cpp
   tests/model/imagedecoder_test.cpp
-  tests/model/imagefileoutput_test.cpp
-  tests/model/lightsky_definitions_test.cpp
-  tests/model/loadscaling_test.cpp)
+  tests/model/imagefileoutput_test.cpp)
 nevko_unity_group(model_tests
   tests/model/exposureseries_geometry_test.cpp
   tests/model/imagefileinput_test.cpp
   tests/model/imageloader_test.cpp
+  tests/model/lightsky_definitions_test.cpp
+  tests/model/loadscaling_test.cpp
   tests/model/modeltestsupport.cpp
   tests/model/numbers_test.cpp
-  tests/model/operatortypes_test.cpp
-  tests/model/options_test.cpp
-  tests/model/overlay_light_definitions_test.cpp)
+  tests/model/operatortypes_test.cpp)
 nevko_unity_group(model_tests
   tests/model/exposureseries_globalweights_test.cpp
   tests/model/imagefileoutput_exchange_test.cpp
   tests/model/optimizertrends_test.cpp
+  tests/model/options_test.cpp
+  tests/model/overlay_light_definitions_test.cpp
   tests/model/overlay_texture_definitions_test.cpp
   tests/model/overlay_tiltframe_definitions_test.cpp
-  tests/model/painterly_definitions_test.cpp
-  tests/model/pipeline_identity_test.cpp
-  tests/model/postprocessing_assistants_test.cpp)
+  tests/model/painterly_definitions_test.cpp)
 nevko_unity_group(model_tests
   tests/model/exposureseries_names_test.cpp
+  tests/model/pipeline_identity_test.cpp
+  tests/model/postprocessing_assistants_test.cpp
   tests/model/postprocessing_chain_test.cpp
-  tests/model/postprocessing_grain_test.cpp
   tests/model/postprocessing_presetfile_test.cpp
   tests/model/postprocessing_realkernel_test.cpp
   tests/model/ppoperatordefinitions_test.cpp
-  tests/model/project_test.cpp
-  tests/model/rawadjustdata_test.cpp)
+  tests/model/project_test.cpp)
 nevko_unity_group(model_tests
   tests/model/exposureseries_project_test.cpp
+  tests/model/postprocessing_grain_test.cpp
   tests/model/ppoperators_test.cpp
+  tests/model/rawadjustdata_test.cpp
   tests/model/rawadjustdesc_test.cpp
   tests/model/scatterlight_definitions_test.cpp
   tests/model/sepacontainers_test.cpp
-  tests/model/sepapainter_test.cpp
-  tests/model/separecords_test.cpp
-  tests/model/sharpen_definitions_test.cpp)
+  tests/model/sepapainter_test.cpp)
 nevko_unity_group(model_tests
   tests/model/exposureseries_test.cpp
   tests/model/rawadjustprofile_test.cpp
-  tests/model/smooth_definitions_test.cpp
+  tests/model/sharpen_definitions_test.cpp
   tests/model/stencildata_test.cpp
   tests/model/texgen_test.cpp
   tests/model/texturecatalogue_test.cpp
   tests/model/texturedatabase_test.cpp
   tests/model/textureoperators_test.cpp)
 nevko_unity_group(model_tests
+  tests/model/separecords_test.cpp
   tests/model/sepastorage_test.cpp
-  tests/model/smoothing2_definitions_test.cpp
+  tests/model/smooth_definitions_test.cpp
   tests/model/textureloader_test.cpp
   tests/model/tifflzw_test.cpp
   tests/model/tonemap_addon_chain_test.cpp
   tests/model/translations_test.cpp
-  tests/model/usertextures_test.cpp
-  tests/model/versioncheck_test.cpp)
+  tests/model/usertextures_test.cpp)
 nevko_unity_group(model_tests
-  tests/model/usertexturefromimage_test.cpp)
+  tests/model/smoothing2_definitions_test.cpp
+  tests/model/usertexturefromimage_test.cpp
+  tests/model/versioncheck_test.cpp)
 
 nevko_unity_group(runtime_tests
   tests/runtime/openclmanager_test.cpp
@@ -364,22 +366,22 @@ nevko_unity_group(runtime_tests
 
 nevko_unity_group(gui_tests
   tests/gui/addoncommands_test.cpp
+  tests/gui/benchmarkwindows_screenshot_test.cpp
   tests/gui/comparedivider_test.cpp
   tests/gui/geometryhandover_test.cpp
   tests/gui/geometrypainter_test.cpp
   tests/gui/hdraboutwindow_test.cpp
   tests/gui/hdralgorithmbrowser_screenshot_test.cpp
-  tests/gui/hdrexifdockwidget_test.cpp
-  tests/gui/hdrhistogramdockwidget_test.cpp)
+  tests/gui/hdrexifdockwidget_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/comparedockwidget_test.cpp
   tests/gui/cropselection_test.cpp
   tests/gui/cropwindow_test.cpp
+  tests/gui/hdrbenchmarkwindow_test.cpp
+  tests/gui/hdrhistogramdockwidget_test.cpp
   tests/gui/hdrhistoryview_test.cpp
   tests/gui/hdrinfodockwidget_test.cpp
-  tests/gui/hdroptionswindow_settings_test.cpp
-  tests/gui/hdrpostprocessingdockwidget_animation_test.cpp
-  tests/gui/hdrpostprocessingdockwidget_blend_test.cpp)
+  tests/gui/hdroptionswindow_settings_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/framestacking_test.cpp
   tests/gui/geometrylabel_test.cpp
@@ -387,65 +389,69 @@ nevko_unity_group(gui_tests
   tests/gui/hdrimagepreview_test.cpp
   tests/gui/hdroptionswindow_test.cpp
   tests/gui/hdrpanoramaview_test.cpp
-  tests/gui/hdrpostprocessingdockwidget_editor_test.cpp
-  tests/gui/hdrpostprocessingdockwidget_pages_test.cpp)
+  tests/gui/hdrpostprocessingdockwidget_animation_test.cpp
+  tests/gui/hdrpostprocessingdockwidget_blend_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdralgorithmbrowser_test.cpp
   tests/gui/hdrexposuredockwidget_test.cpp
   tests/gui/hdrpositionpicker_test.cpp
   tests/gui/hdrpostprocessingdockwidget_assistants_test.cpp
+  tests/gui/hdrpostprocessingdockwidget_pages_test.cpp
+  tests/gui/hdrrawformatwindow_test.cpp
   tests/gui/hdrshortcutwindow_test.cpp
-  tests/gui/hdrwelcomewindow_test.cpp
-  tests/gui/luminancebar_test.cpp
-  tests/gui/presetpickers_test.cpp)
+  tests/gui/hdrwelcomewindow_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdroperatordockwidget_test.cpp
-  tests/gui/hdrpostprocessingdockwidget_finishing_test.cpp
+  tests/gui/hdrpostprocessingdockwidget_editor_test.cpp
   tests/gui/hdrrawdevelopmentwindow_test.cpp
-  tests/gui/placeholders_test.cpp
+  tests/gui/luminancebar_test.cpp
+  tests/gui/presetpickers_test.cpp
   tests/gui/presetsdock_screenshot_test.cpp
   tests/gui/rawmodule_screenshot_test.cpp
-  tests/gui/rawmodule_test.cpp
-  tests/gui/rawmodulecontrol_test.cpp)
+  tests/gui/rawmodule_test.cpp)
 nevko_unity_group(gui_tests
-  tests/gui/hdrpostprocessingdockwidget_geometry_test.cpp
+  tests/gui/hdrpostprocessingdockwidget_finishing_test.cpp
   tests/gui/hdrstyleselectwindow_test.cpp
   tests/gui/hdrtimelinedockwidget_test.cpp
+  tests/gui/placeholders_test.cpp
+  tests/gui/rawmodulecontrol_test.cpp
   tests/gui/rawmodulecontrols_test.cpp
   tests/gui/rawmoduleexposures_test.cpp
-  tests/gui/rawmoduleimage_test.cpp
-  tests/gui/rawmodulelock_test.cpp
-  tests/gui/rawmoduleprofiles_test.cpp)
+  tests/gui/rawmodulelock_test.cpp)
 nevko_unity_group(gui_tests
-  tests/gui/hdrpostprocessingdockwidget_launchers_test.cpp
+  tests/gui/hdrpostprocessingdockwidget_geometry_test.cpp
+  tests/gui/rawmoduleimage_test.cpp
   tests/gui/rawmodulelabel_test.cpp
+  tests/gui/rawmoduleprofiles_test.cpp
   tests/gui/rawmoduletop_test.cpp
   tests/gui/selectivepainter_screenshot_test.cpp
   tests/gui/sepamaskpages_screenshot_test.cpp
-  tests/gui/sepamaskpages_test.cpp
-  tests/gui/sequenceplayer_test.cpp
-  tests/gui/srcomparewindow_test.cpp)
+  tests/gui/sepamaskpages_test.cpp)
 nevko_unity_group(gui_tests
-  tests/gui/hdrpostprocessingdockwidget_panels_test.cpp
+  tests/gui/hdrpostprocessingdockwidget_launchers_test.cpp
   tests/gui/selectivepainter_test.cpp
+  tests/gui/sequenceplayer_test.cpp
   tests/gui/toolwindows_screenshot_test.cpp
   tests/gui/usertexturecommands_test.cpp)
 nevko_unity_group(gui_tests
-  tests/gui/hdrpostprocessingdockwidget_project_test.cpp
+  tests/gui/hdrpostprocessingdockwidget_panels_test.cpp
   tests/gui/selectivepainter_view_test.cpp
-  tests/gui/sequenceplayerwindow_test.cpp
   tests/gui/stencilpainter_test.cpp)
 nevko_unity_group(gui_tests
+  tests/gui/hdrpostprocessingdockwidget_project_test.cpp
+  tests/gui/sepapanels_photo_test.cpp
+  tests/gui/sequenceplayerwindow_test.cpp
+  tests/gui/srcomparewindow_test.cpp)
+nevko_unity_group(gui_tests
   tests/gui/hdrpostprocessingdockwidget_test.cpp
-  tests/gui/sepapanels_photo_test.cpp)
+  tests/gui/sepapanels_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdrpresetcombinewindow_test.cpp
   tests/gui/hdrpresetsdockwidget_browser_test.cpp
   tests/gui/hdrpresetsdockwidget_files_test.cpp
   tests/gui/hdrpresetsdockwidget_filters_test.cpp
   tests/gui/hdrpresetsdockwidget_gallery_test.cpp
-  tests/gui/hdrpresetsdockwidget_test.cpp
-  tests/gui/sepapanels_test.cpp)
+  tests/gui/hdrpresetsdockwidget_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdrpresetsdockwidget_project_test.cpp)
 
@@ -526,6 +532,7 @@ nevko_unity_group(nevko_bench
   bench/bench_fusion_series.cpp
   bench/bench_loading.cpp
   bench/bench_overlay.cpp
+  bench/bench_phases.cpp
   bench/bench_pipeline.cpp)
 nevko_unity_group(nevko_bench
   bench/bench_colour.cpp
@@ -588,73 +595,78 @@ nevko_unity_group(nevko_bench
 nevko_unity_group(nevko_model
   model/addonfiles.cpp
   model/alignmentthreads.cpp
+  model/benchmarkphases.cpp
+  model/benchmarkrating.cpp
+  model/cameralist.cpp
   model/croparithmetic.cpp
   model/cropcaption.cpp
-  model/croprecord.cpp
-  model/depthanimation.cpp
-  model/depthexport.cpp
-  model/exposure.cpp)
+  model/croprecord.cpp)
 nevko_unity_group(nevko_model
   model/addoninstall.cpp
+  model/cameralist_data.cpp
+  model/depthanimation.cpp
+  model/depthexport.cpp
+  model/exposure.cpp
   model/exposure_bitmap.cpp
   model/exposure_geometry.cpp
-  model/exposure_metadata.cpp
-  model/exposure_views.cpp
-  model/exposureseries.cpp
-  model/exposureseries_align.cpp
-  model/exposureseries_fusion.cpp)
+  model/exposure_metadata.cpp)
 nevko_unity_group(nevko_model
   model/addons.cpp
   model/exposure_loading.cpp
+  model/exposure_views.cpp
+  model/exposureseries_align.cpp
+  model/exposureseries_fusion.cpp
   model/exposureseries_geometry.cpp
   model/exposureseries_names.cpp
-  model/exposureseries_numbers.cpp
+  model/exposureseries_numbers.cpp)
+nevko_unity_group(nevko_model
+  model/exposureseries.cpp
   model/exposureseries_raw.cpp
   model/filmtypetable.cpp
-  model/geometryshape.cpp)
+  model/geometryshape.cpp
+  model/historystore.cpp
+  model/imagedecoder.cpp
+  model/loadscaling.cpp
+  model/operatordefinitions.cpp)
 nevko_unity_group(nevko_model
   model/exposureseries_add.cpp
   model/hdroperators.cpp
-  model/historystore.cpp
   model/imagefileoutput.cpp
   model/imageloader.cpp
   model/optimizertrends.cpp
   model/postprocessing.cpp
-  model/postprocessing_presetfile.cpp)
+  model/postprocessing_presetfile.cpp
+  model/ppoperatordefinitions.cpp)
 nevko_unity_group(nevko_model
   model/exposureseries_project.cpp
-  model/imagedecoder.cpp
-  model/loadscaling.cpp
-  model/operatordefinitions.cpp
   model/operatortypes.cpp
+  model/options.cpp
   model/postprocessing_assistants.cpp
   model/postprocessing_chain.cpp
-  model/project.cpp)
+  model/project.cpp
+  model/rawadjustdata.cpp
+  model/rawadjustgroups.cpp)
 nevko_unity_group(nevko_model
   model/hdrstatistic.cpp
-  model/options.cpp
-  model/rawadjustdata.cpp
-  model/rawadjustgroups.cpp
   model/rawadjustprofile.cpp
   model/sepaimagecontainer.cpp
   model/sepamaskdescription.cpp
-  model/sepapaintparams.cpp)
+  model/sepapaintparams.cpp
+  model/sepaparam.cpp
+  model/serieshost.cpp
+  model/stencildata.cpp)
 nevko_unity_group(nevko_model
   model/imagefileinput.cpp
-  model/ppoperatordefinitions.cpp
   model/sepapainter.cpp
-  model/sepaparam.cpp
   model/sepastorage.cpp
-  model/serieshost.cpp
-  model/stencildata.cpp
-  model/texturecatalogue.cpp)
+  model/texturecatalogue.cpp
+  model/tiffiptc.cpp
+  model/versioncheck.cpp)
 nevko_unity_group(nevko_model
   model/rawadjustdesc.cpp
   model/sepamaskcontainer.cpp
   model/textureloader.cpp
-  model/tiffexif.cpp
-  model/tiffiptc.cpp
-  model/versioncheck.cpp)
+  model/tiffexif.cpp)
 nevko_unity_group(nevko_model
   model/texturedatabase.cpp
   model/tifflzw.cpp
@@ -678,140 +690,141 @@ nevko_unity_group(nevko_gui
   gui/geometryrules.cpp
   gui/geometryslot.cpp
   gui/globalstate.cpp
-  gui/hdraboutwindow.cpp)
+  gui/guiresources.cpp)
 nevko_unity_group(nevko_gui
   gui/geometryslot_draw.cpp
+  gui/hdraboutwindow.cpp
   gui/hdralgorithmbrowser.cpp
   gui/hdrbatchwindow.cpp
   gui/hdrbenchmarkwindow.cpp
   gui/hdrexifdockwidget.cpp
   gui/hdrexposuredockwidget.cpp
-  gui/hdrexposuregroupbox.cpp
-  gui/hdrgradientwindow.cpp)
+  gui/hdrexposuregroupbox.cpp)
 nevko_unity_group(nevko_gui
+  gui/hdrgradientwindow.cpp
   gui/hdrhistogramdockwidget.cpp
   gui/hdrhistoryview.cpp
   gui/hdrhistoryview_strip.cpp
   gui/hdrimagepreview_status.cpp
   gui/hdrinfodockwidget.cpp
   gui/hdroperatordockwidget_deghost.cpp
-  gui/hdroperatordockwidget_export.cpp
-  gui/hdroperatordockwidget_host.cpp)
+  gui/hdroperatordockwidget_export.cpp)
 nevko_unity_group(nevko_gui
   gui/hdrimagepreview.cpp
   gui/hdroperatordockwidget.cpp
   gui/hdroperatordockwidget_controls.cpp
+  gui/hdroperatordockwidget_host.cpp
   gui/hdroperatordockwidget_profiles.cpp
   gui/hdroperatordockwidget_project.cpp
   gui/hdroptionswindow.cpp
-  gui/hdroptionswindow_apply.cpp
-  gui/hdroptionswindow_behaviour.cpp)
+  gui/hdroptionswindow_apply.cpp)
 nevko_unity_group(nevko_gui
+  gui/hdroptionswindow_behaviour.cpp
   gui/hdroptionswindow_pages.cpp
   gui/hdroptionswindow_read.cpp
-  gui/hdroptionswindow_settings.cpp
   gui/hdrpanoramaview.cpp
   gui/hdrpositionpicker.cpp
   gui/hdrpositionpicker_display.cpp
-  gui/hdrpostprocessingdockwidget.cpp
-  gui/hdrpostprocessingdockwidget_animation.cpp)
-nevko_unity_group(nevko_gui
   gui/hdrpositionpicker_spline.cpp
+  gui/hdrpostprocessingdockwidget.cpp)
+nevko_unity_group(nevko_gui
+  gui/hdroptionswindow_settings.cpp
+  gui/hdrpostprocessingdockwidget_animation.cpp
   gui/hdrpostprocessingdockwidget_assistants.cpp
   gui/hdrpostprocessingdockwidget_blend.cpp
+  gui/hdrpostprocessingdockwidget_catalogue.cpp
   gui/hdrpostprocessingdockwidget_colorspace.cpp
   gui/hdrpostprocessingdockwidget_colortones.cpp
-  gui/hdrpostprocessingdockwidget_editmode.cpp
-  gui/hdrpostprocessingdockwidget_editor.cpp
-  gui/hdrpostprocessingdockwidget_filmtype.cpp)
+  gui/hdrpostprocessingdockwidget_editmode.cpp)
 nevko_unity_group(nevko_gui
-  gui/hdrpostprocessingdockwidget_catalogue.cpp
+  gui/hdrpostprocessingdockwidget_editor.cpp
+  gui/hdrpostprocessingdockwidget_filmtype.cpp
   gui/hdrpostprocessingdockwidget_fusion.cpp
   gui/hdrpostprocessingdockwidget_geometry.cpp
   gui/hdrpostprocessingdockwidget_grain.cpp
   gui/hdrpostprocessingdockwidget_greyscale.cpp
   gui/hdrpostprocessingdockwidget_info.cpp
-  gui/hdrpostprocessingdockwidget_lightmode.cpp
-  gui/hdrpostprocessingdockwidget_optimizer.cpp)
+  gui/hdrpostprocessingdockwidget_lightmode.cpp)
 nevko_unity_group(nevko_gui
+  gui/hdrpostprocessingdockwidget_optimizer.cpp
   gui/hdrpostprocessingdockwidget_pages.cpp
   gui/hdrpostprocessingdockwidget_painters.cpp
   gui/hdrpostprocessingdockwidget_panels.cpp
   gui/hdrpostprocessingdockwidget_poi.cpp
   gui/hdrpostprocessingdockwidget_project.cpp
   gui/hdrpostprocessingdockwidget_radar.cpp
-  gui/hdrpostprocessingdockwidget_save.cpp
-  gui/hdrpostprocessingdockwidget_source.cpp)
+  gui/hdrpostprocessingdockwidget_save.cpp)
 nevko_unity_group(nevko_gui
   gui/hdrpostprocessingdockwidget_projectassistants.cpp
+  gui/hdrpostprocessingdockwidget_source.cpp
   gui/hdrpostprocessingdockwidget_structure.cpp
   gui/hdrpostprocessingdockwidget_vrml.cpp
   gui/hdrpostprocessingdockwidget_webanim.cpp
   gui/hdrpresetcombinewindow.cpp
   gui/hdrpresetgroupbox.cpp
-  gui/hdrpresetsdockwidget.cpp
-  gui/hdrpresetsdockwidget_browser.cpp)
+  gui/hdrpresetsdockwidget.cpp)
 nevko_unity_group(nevko_gui
   gui/hdrpostprocessingdockwidget_projectexport.cpp
+  gui/hdrpresetsdockwidget_browser.cpp
   gui/hdrpresetsdockwidget_files.cpp
   gui/hdrpresetsdockwidget_filters.cpp
   gui/hdrpresetsdockwidget_gallery.cpp
   gui/hdrpresetsdockwidget_host.cpp
   gui/hdrpresetsdockwidget_previews.cpp
-  gui/hdrpresetsdockwidget_project.cpp
-  gui/hdrrawdevelopmentwindow.cpp)
+  gui/hdrpresetsdockwidget_project.cpp)
 nevko_unity_group(nevko_gui
+  gui/hdrrawdevelopmentwindow.cpp
   gui/hdrrawdevelopmentwindow_behaviour.cpp
   gui/hdrrawdevelopmentwindow_settings.cpp
   gui/hdrrawformatwindow.cpp
   gui/hdrshortcutwindow.cpp
   gui/hdrstatisticwindow.cpp
   gui/hdrstyleselectwindow.cpp
-  gui/hdrtimelinedockwidget.cpp
-  gui/hdrtmstylewindow.cpp)
+  gui/hdrtimelinedockwidget.cpp)
 nevko_unity_group(nevko_gui
+  gui/hdrtmstylewindow.cpp
   gui/hdrwelcomewindow.cpp
   gui/hostexportbuttons.cpp
   gui/inikeyorder.cpp
   gui/luminancebar.cpp
   gui/picturechoicedialog.cpp
   gui/placeholdercalls.cpp
-  gui/previewlabel.cpp
-  gui/previewlabel_mouse.cpp)
+  gui/previewlabel.cpp)
 nevko_unity_group(nevko_gui
   gui/linkbrowser.cpp
+  gui/previewlabel_mouse.cpp
   gui/previewscrollarea.cpp
   gui/rawmodule.cpp
   gui/rawmodulecontrol.cpp
   gui/rawmodulecontrols.cpp
   gui/rawmodulecustom.cpp
-  gui/rawmoduleexposures.cpp
-  gui/rawmoduleimage.cpp)
+  gui/rawmoduleexposures.cpp)
 nevko_unity_group(nevko_gui
+  gui/rawmoduleimage.cpp
   gui/rawmodulelabel.cpp
   gui/rawmoduleprofiles.cpp
   gui/rawmoduleselector.cpp
   gui/rawmoduletop.cpp
   gui/selectivepainter.cpp
   gui/selectivepainter_project.cpp
-  gui/sepacontrols.cpp
-  gui/sepaimage.cpp)
+  gui/sepacontrols.cpp)
 nevko_unity_group(nevko_gui
+  gui/sepaimage.cpp
   gui/sepamaskcontrols.cpp
   gui/separadar.cpp
   gui/sepatexturedb.cpp
   gui/sepathumbnail.cpp
   gui/sepawindow.cpp
   gui/sequenceplayer.cpp
-  gui/sequenceplayer_labels.cpp
-  gui/srcompareimage.cpp)
+  gui/sequenceplayer_labels.cpp)
 nevko_unity_group(nevko_gui
   gui/sequenceplayer_window.cpp
+  gui/srcompareimage.cpp
   gui/stencillabel.cpp
-  gui/textureselector.cpp
   gui/usertexturecommands.cpp)
 nevko_unity_group(nevko_gui
   gui/srcomparewindow.cpp
+  gui/textureselector.cpp
   gui/toolwindowframe.cpp)
 nevko_unity_group(nevko_gui
   gui/stencilpainter.cpp)

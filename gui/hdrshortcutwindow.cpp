@@ -17,7 +17,7 @@
 #include "gui/kit/GUI_widgetbase.h"
 #include "gui/kit/hdrcollapsible.h"
 #include "gui/kit/shortcutshelper.h"
-#include "model/hdrstatistic.h"
+#include "model/programversion.h"
 #include "platform/desktop.h"
 #include "platform/checkedsave.h"
 
@@ -35,26 +35,36 @@ HDRShortcutWindow::HDRShortcutWindow(QWidget* parent) : HDRInfoDialog(parent)
     column->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     m_pMainLayout->addLayout(column);
 
-    m_pTextBrowser = new QTextBrowser(this);
-    m_pTextBrowser->setReadOnly(true);
-    m_pTextBrowser->setFixedSize(size);
-    m_pTextBrowser->setContextMenuPolicy(Qt::NoContextMenu);
-    m_pTextBrowser->horizontalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
-    m_pTextBrowser->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
-    column->addWidget(m_pTextBrowser);
+    AddListWithButtons(this, column, size, {tr("im Browser öffnen"), tr("Tooltip im Browser öffnen")},
+                       {tr("Schließen"), tr("Shortcut Window verlassen")}, &m_pTextBrowser, &m_pBrowserButton,
+                       &m_pCloseButton);
+    connect(m_pBrowserButton, &QPushButton::clicked, this, &HDRShortcutWindow::browserClicked);
+    connect(m_pCloseButton, &QPushButton::clicked, this, &HDRShortcutWindow::confirmClicked);
+}
+
+void HDRShortcutWindow::AddListWithButtons(QWidget* owner, QVBoxLayout* column, const QSize& size,
+                                           const QStringList& browserButton, const QStringList& closeButton,
+                                           QTextBrowser** browser, QPushButton** openButton,
+                                           QPushButton** closeButtonOut)
+{
+    *browser = new QTextBrowser(owner);
+    (*browser)->setReadOnly(true);
+    (*browser)->setFixedSize(size);
+    (*browser)->setContextMenuPolicy(Qt::NoContextMenu);
+    (*browser)->horizontalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
+    (*browser)->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
+    column->addWidget(*browser);
 
     auto* buttons = new QHBoxLayout();
     column->addLayout(buttons);
-    m_pBrowserButton = new QPushButton(tr("im Browser öffnen"), this);
-    m_pBrowserButton->setFixedSize(156, 34);
-    m_pBrowserButton->setToolTip(GUI::KitTooltip(tr("Tooltip im Browser öffnen")));
-    buttons->addWidget(m_pBrowserButton, 0, Qt::AlignLeft | Qt::AlignBottom);
-    m_pCloseButton = new QPushButton(tr("Schließen"), this);
-    m_pCloseButton->setFixedSize(156, 34);
-    m_pCloseButton->setToolTip(GUI::KitTooltip(tr("Shortcut Window verlassen")));
-    buttons->addWidget(m_pCloseButton, 0, Qt::AlignRight | Qt::AlignBottom);
-    connect(m_pBrowserButton, &QPushButton::clicked, this, &HDRShortcutWindow::browserClicked);
-    connect(m_pCloseButton, &QPushButton::clicked, this, &HDRShortcutWindow::confirmClicked);
+    *openButton = new QPushButton(browserButton.value(0), owner);
+    (*openButton)->setFixedSize(156, 34);
+    (*openButton)->setToolTip(GUI::KitTooltip(browserButton.value(1)));
+    buttons->addWidget(*openButton, 0, Qt::AlignLeft | Qt::AlignBottom);
+    *closeButtonOut = new QPushButton(closeButton.value(0), owner);
+    (*closeButtonOut)->setFixedSize(156, 34);
+    (*closeButtonOut)->setToolTip(GUI::KitTooltip(closeButton.value(1)));
+    buttons->addWidget(*closeButtonOut, 0, Qt::AlignRight | Qt::AlignBottom);
 }
 
 void HDRShortcutWindow::CloseControlled()
@@ -261,10 +271,8 @@ void HDRShortcutWindow::CreateText(CShortcutHelper* helper)
         return;
     m_sText += QStringLiteral("<center><p><font size=6><b>") + tr("Shortcut Title") +
                QStringLiteral("</b></font></p></center>");
-    const QString version = QCoreApplication::translate("Program", "VERSION_NAME Nevko") + QLatin1Char(' ') +
-                            QCoreApplication::translate("Program", "Nevko VERSION_PRO") + QStringLiteral(" - ") +
-                            HDRStatistic::VersionText();
-    m_sText += QStringLiteral("<center><p><font size=5>") + version + QStringLiteral("</font></p></center>");
+    m_sText += QStringLiteral("<center><p><font size=5>") + nevko::ProgramTitleLine() +
+               QStringLiteral("</font></p></center>");
     for (size_t i = 0; i < std::size(kCategories); ++i) {
         const QString category = QLatin1String(kCategories[i]);
         m_sText += QStringLiteral("<br><center><p><font size=6><u>") + tr(kCategoryHeadings[i]) +
@@ -295,13 +303,15 @@ void HDRShortcutWindow::AddShortcutEntryToText(const QString& category, const QS
 
 QSize HDRShortcutWindow::BrowserSize(const QSize& screen)
 {
-    double factor = 0.7;
+    // Single precision, so that 0.7 of 1440 gives 1008 as the sizes were always computed.
+    float factor = 0.7f;
     QSize size;
     for (int pass = 0; pass < 13; ++pass) {
-        size = QSize(static_cast<int>(factor * screen.width()), static_cast<int>(factor * screen.width() * 0.5));
+        const float width = factor * float(screen.width());
+        size = QSize(static_cast<int>(width), static_cast<int>(width * 0.5f));
         if (size.height() < screen.height())
             break;
-        factor -= 0.05;
+        factor -= 0.05f;
     }
     return size;
 }

@@ -5,6 +5,7 @@
 
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include "gui/kit/hdrdialogs.h"
 
@@ -12,6 +13,7 @@ class CShortcutHelper;
 class QKeySequence;
 class QPushButton;
 class QTextBrowser;
+class QVBoxLayout;
 
 class HDRShortcutWindow : public HDRInfoDialog
 {
@@ -38,6 +40,13 @@ public:
     // The fixed size of the list for a screen of the given size: 70 % of the screen width
     // and half of that high, shrunk in steps of 5 % while the height does not fit.
     static QSize BrowserSize(const QSize& screen);
+    // The read-only list of the given fixed size (no context menus) and, below it, the row
+    // of the browser button (left) and the close button (right), 156 x 34 each; the two
+    // lists hold each button's text and tooltip. The widgets are children of owner. Shared
+    // by the information windows that offer their list to the web browser.
+    static void AddListWithButtons(QWidget* owner, QVBoxLayout* column, const QSize& size,
+                                   const QStringList& browserButton, const QStringList& closeButton,
+                                   QTextBrowser** browser, QPushButton** openButton, QPushButton** closeButtonOut);
     // A key sequence as the list shows it: modifiers joined by blanks instead of plus signs
     // and the key names in the interface language ("KEY_Ctrl KEY_Shift KEY_Left" untranslated).
     static QString ReadableSequence(const QKeySequence& sequence);

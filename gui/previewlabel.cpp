@@ -12,22 +12,12 @@
 #include "engine/core/RZ_settings.h"
 #include "engine/preview/RZ_brushcursor.h"
 #include "gui/hdrimagepreview.h"
+#include "gui/guiresources.h"
 #include "gui/previewscrollarea.h"
 #include "model/exposureseries.h"
 #include "model/options.h"
 
 _QPreviewLabel* g_pPreviewImage = nullptr;
-
-// The GUI layer's pictures live in a static library: registered before first use (outside
-// any namespace, as Qt requires).
-static void InitGuiResources()
-{
-    static const bool done = [] {
-        Q_INIT_RESOURCE(gui);
-        return true;
-    }();
-    Q_UNUSED(done);
-}
 
 namespace {
 

@@ -2,6 +2,7 @@
 // version text shown to the user, and the add-on identity tag. Read by model, gui and app.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace nevko {
@@ -33,6 +34,15 @@ inline QString ProgramVersionText()
         .arg(kProgramVersionMajor)
         .arg(kProgramVersionMinor, 2, 10, QLatin1Char('0'))
         .arg(kProgramVersionBuild, 5, 10, QLatin1Char('0'));
+}
+
+// The line that names the program and its version in the information windows' texts:
+// the translated product name and edition, " - " and the version text.
+inline QString ProgramTitleLine()
+{
+    return QCoreApplication::translate("Program", "VERSION_NAME Nevko") + QLatin1Char(' ') +
+           QCoreApplication::translate("Program", "Nevko VERSION_PRO") + QStringLiteral(" - ") +
+           ProgramVersionText();
 }
 
 }  // namespace nevko

@@ -39,16 +39,18 @@ def render_unit(size, shade, sub=SUB):
     return render(size, size, lambda x, y: shade(x / size, y / size), sub)
 
 
-def write_png(path, width, height, pixels):
-    """Writes width x height RGBA pixels (flat list, rows top to bottom) to path."""
-    raw = b"".join(b"\x00" + bytes(pixels[y * width * 4:(y + 1) * width * 4]) for y in range(height))
+def write_png(path, width, height, pixels, channels=4):
+    """Writes width x height RGBA pixels (flat list, rows top to bottom) to path; with
+    channels=3 the pixels are RGB and the file is an 8-bit RGB PNG without alpha."""
+    row = width * channels
+    raw = b"".join(b"\x00" + bytes(pixels[y * row:(y + 1) * row]) for y in range(height))
 
     def chunk(tag, data):
         body = tag + data
         return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
 
     png = b"\x89PNG\r\n\x1a\n"
-    png += chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
+    png += chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6 if channels == 4 else 2, 0, 0, 0))
     png += chunk(b"IDAT", zlib.compress(raw, 9))
     png += chunk(b"IEND", b"")
     with open(path, "wb") as f:

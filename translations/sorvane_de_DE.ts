@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="de_DE">
 <context>
+    <name>Benchmark</name>
+    <message>
+        <location filename="../gui/hdrbenchmarkwindow.cpp" line="37"/>
+        <source>Zeichnung</source>
+        <translation>Zeichnung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbenchmarkwindow.cpp" line="37"/>
+        <source>Geometrie</source>
+        <translation>Geometrie</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbenchmarkwindow.cpp" line="38"/>
+        <source>Details extrahieren</source>
+        <translation>Details extrahieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbenchmarkwindow.cpp" line="38"/>
+        <source>Farbtöne</source>
+        <translation>Farbtöne</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbenchmarkwindow.cpp" line="39"/>
+        <source>Licht-Tuner</source>
+        <translation>Licht-Tuner</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbenchmarkwindow.cpp" line="294"/>
+        <source>Benchmark</source>
+        <translation>Benchmark</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbenchmarkwindow.cpp" line="318"/>
+        <source>Ihr Ergebnis</source>
+        <translation>Ihr Ergebnis</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbenchmarkwindow.cpp" line="322"/>
+        <source>Marks</source>
+        <translation>Punkte</translation>
+    </message>
+</context>
+<context>
     <name>CCompareDockWidget</name>
     <message>
         <location filename="../gui/comparedockwidget.cpp" line="193"/>
@@ -3423,9 +3466,19 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>HDRBenchmarkWindow</name>
     <message>
-        <location filename="../gui/hdrbenchmarkwindow.cpp" line="7"/>
+        <location filename="../gui/hdrbenchmarkwindow.cpp" line="126"/>
         <source>Benchmark Window Title</source>
         <translation>Benchmark</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbenchmarkwindow.cpp" line="147"/>
+        <source>Benchmark Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbenchmarkwindow.cpp" line="149"/>
+        <source>tooltip BenchnarkWindow verlassen</source>
+        <translation>Beendet den Benchmark und schließt das Fenster.</translation>
     </message>
 </context>
 <context>
@@ -4332,17 +4385,17 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Timeline Window</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="579"/>
+        <location filename="../app/hdrmainwindow.cpp" line="581"/>
         <source>Alle Dateien</source>
         <translation>Alle Dateien</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="613"/>
+        <location filename="../app/hdrmainwindow.cpp" line="615"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Nevko-Arvello Projektdatei</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="637"/>
+        <location filename="../app/hdrmainwindow.cpp" line="639"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/</translation>
     </message>
@@ -4483,7 +4536,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_title.cpp" line="66"/>
+        <location filename="../app/hdrmainwindow_title.cpp" line="67"/>
         <source>64-Bit</source>
         <translation>64-Bit</translation>
     </message>
@@ -11314,9 +11367,54 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>HDRRawformatWindow</name>
     <message>
-        <location filename="../gui/hdrrawformatwindow.cpp" line="7"/>
+        <location filename="../gui/hdrrawformatwindow.cpp" line="28"/>
         <source>Rawformat Window Title</source>
         <translation>Unterstützte RAW-Kameras</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawformatwindow.cpp" line="44"/>
+        <source>Hersteller:</source>
+        <translation>Hersteller:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawformatwindow.cpp" line="48"/>
+        <source>Tooltip Hersteller wählen</source>
+        <translation>Zeigt nur die Kameras des gewählten Herstellers oder, mit „alle Hersteller“, alle Kameras.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawformatwindow.cpp" line="52"/>
+        <source>im Browser öffnen</source>
+        <translation>im Browser öffnen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawformatwindow.cpp" line="52"/>
+        <source>Tooltip Rawformat im Browser öffnen</source>
+        <translation>Öffnet die gezeigte Kameraliste im Web-Browser, zum Drucken oder Nachschlagen.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawformatwindow.cpp" line="53"/>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawformatwindow.cpp" line="53"/>
+        <source>Rawformat Window verlassen</source>
+        <translation>Schließt die Kameraliste.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawformatwindow.cpp" line="55"/>
+        <source>alle Hersteller</source>
+        <translation>alle Hersteller</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawformatwindow.cpp" line="76"/>
+        <source>Rawformat Title</source>
+        <translation>Unterstützte RAW-Kameras</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawformatwindow.cpp" line="81"/>
+        <source>Suchfilter</source>
+        <translation>Suchfilter</translation>
     </message>
 </context>
 <context>
@@ -11327,782 +11425,782 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Tastenkürzel</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="48"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="38"/>
         <source>im Browser öffnen</source>
         <translation>im Browser öffnen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="50"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="38"/>
         <source>Tooltip im Browser öffnen</source>
         <translation>Öffnet die Liste der Tastenkürzel im Web-Browser, zum Drucken oder Nachschlagen.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="52"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="39"/>
         <source>Schließen</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="54"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="39"/>
         <source>Shortcut Window verlassen</source>
         <translation>Liste der Tastenkürzel schließen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="76"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="86"/>
         <source>Fehler</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="76"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="86"/>
         <source>Eine Datei konnte nicht geschrieben werden</source>
         <translation>Eine Datei konnte nicht geschrieben werden</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="77"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="87"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="113"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="123"/>
         <source>Category [Menu]</source>
         <translation>Hauptmenü</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="114"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="124"/>
         <source>Category [Other]</source>
         <translation>Bildansicht</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="115"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="125"/>
         <source>Category [RawModule]</source>
         <translation>RAW-Anpassung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="116"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="126"/>
         <source>Category [HistoryViewer]</source>
         <translation>Verlauf</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="117"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="127"/>
         <source>Category [HDRAlgorithmBrowser]</source>
         <translation>Varianten-Browser</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="118"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="128"/>
         <source>Category [PaintToolBar]</source>
         <translation>Gewichtungspinsel</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="119"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="129"/>
         <source>Category [SelectivePainter]</source>
         <translation>Selektive Bearbeitung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="120"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="130"/>
         <source>Category [StencilPainter]</source>
         <translation>Stempel-Retusche</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="121"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="131"/>
         <source>Category [GeometryPainter]</source>
         <translation>Geometrie-Maler</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="122"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="132"/>
         <source>Category [CropWindow]</source>
         <translation>Zuschneiden</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="129"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="139"/>
         <source>[Menu]helpAct</source>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="130"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="140"/>
         <source>[Menu]htmlhelpAct</source>
         <translation>Online-Hilfe</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="131"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="141"/>
         <source>[Menu]newprojectact</source>
         <translation>Startseite</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="132"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="142"/>
         <source>[Menu]openProjectAct</source>
         <translation>Projekt öffnen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="133"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="143"/>
         <source>[Menu]saveProjectAct</source>
         <translation>Projekt speichern</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="134"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="144"/>
         <source>[Menu]saveProjectAsAct</source>
         <translation>Projekt speichern unter</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="135"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="145"/>
         <source>[Menu]loadImageAct</source>
         <translation>Bild laden</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="136"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="146"/>
         <source>[Menu]loadExposureLatitudeAct</source>
         <translation>Bildsequenz laden</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="137"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="147"/>
         <source>[Menu]saveResultImageAct</source>
         <translation>Ergebnisbild speichern</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="138"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="148"/>
         <source>[Menu]printResultImageAct</source>
         <translation>Ergebnisbild drucken</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="139"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="149"/>
         <source>[Menu]clipboardResultImageAct</source>
         <translation>Ergebnisbild in die Zwischenablage</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="140"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="150"/>
         <source>[Menu]sendResultImageToAct</source>
         <translation>Ergebnisbild extern öffnen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="141"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="151"/>
         <source>[Menu]exportExposureSeriesAct</source>
         <translation>Bildsequenz exportieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="142"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="152"/>
         <source>[Menu]createExposureSeriesAct</source>
         <translation>Belichtungsreihe erzeugen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="143"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="153"/>
         <source>[Menu]setUndoAct</source>
         <translation>Undopunkt setzen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="144"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="154"/>
         <source>[Menu]getUndoAct</source>
         <translation>Undopunkt zurückholen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="145"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="155"/>
         <source>[Menu]timelineWindowAct</source>
         <translation>Timeline</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="146"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="156"/>
         <source>[Menu]exitAct</source>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="147"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="157"/>
         <source>[Menu]rawModuleAct</source>
         <translation>RAW-Anpassung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="148"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="158"/>
         <source>[Menu]editExposureLatitudeAct</source>
         <translation>Bildsequenz bearbeiten</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="149"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="159"/>
         <source>[Menu]editWeightMapsAct</source>
         <translation>Gewichtungsmaps bearbeiten</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="150"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="160"/>
         <source>[Menu]postProcessingAct</source>
         <translation>Tonemapping/Post-Processing</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="151"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="161"/>
         <source>[Menu]rawDevelopmentAct</source>
         <translation>RAW-Entwicklung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="152"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="162"/>
         <source>[Menu]restoreDefaultWindowStateAct</source>
         <translation>Fenster zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="153"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="163"/>
         <source>[Menu]propertiesAct</source>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="154"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="164"/>
         <source>[Menu]batchProcessingAct</source>
         <translation>Stapelverarbeitung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="155"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="165"/>
         <source>[Menu]homepageAct</source>
         <translation>Homepage</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="156"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="166"/>
         <source>[Menu]aboutAct</source>
         <translation>Über Nevko</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="157"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="167"/>
         <source>[Menu]showInfoAct</source>
         <translation>Informationsfenster</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="158"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="168"/>
         <source>[Menu]showExifAct</source>
         <translation>Exif-Daten</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="159"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="169"/>
         <source>[Menu]showHistogramMenuAct</source>
         <translation>Histogramm</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="160"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="170"/>
         <source>[Menu]showFullscreenAct</source>
         <translation>Interface ein/ausblenden</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="161"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="171"/>
         <source>[Menu]frameColorAct</source>
         <translation>Rahmenfarbe umschalten</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="162"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="172"/>
         <source>[Other]zoomIn</source>
         <translation>Vergrößern</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="163"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="173"/>
         <source>[Other]zoomOut</source>
         <translation>Verkleinern</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="164"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="174"/>
         <source>[Other]zoomFitToScreen</source>
         <translation>An Fenster anpassen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="165"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="175"/>
         <source>[Other]zoomActualSize</source>
         <translation>Originalgröße 1:1</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="166"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="176"/>
         <source>[Other]magnifierLock</source>
         <translation>Lupe festhalten/lösen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="167"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="177"/>
         <source>[RawModule]zoomIn</source>
         <translation>Vergrößern</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="168"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="178"/>
         <source>[RawModule]zoomOut</source>
         <translation>Verkleinern</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="169"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="179"/>
         <source>[HistoryViewer]previousPage</source>
         <translation>Vorherige Seite</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="170"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="180"/>
         <source>[HistoryViewer]nextPage</source>
         <translation>Nächste Seite</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="171"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="181"/>
         <source>[HistoryViewer]toStart</source>
         <translation>Zum Anfang</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="172"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="182"/>
         <source>[HistoryViewer]toEnd</source>
         <translation>Zum Ende</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="173"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="183"/>
         <source>[HistoryViewer]toPrev</source>
         <translation>Vorheriger Eintrag</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="174"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="184"/>
         <source>[HistoryViewer]toNext</source>
         <translation>Nächster Eintrag</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="175"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="185"/>
         <source>[HDRAlgorithmBrowser]zoomIn</source>
         <translation>Vergrößern</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="176"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="186"/>
         <source>[HDRAlgorithmBrowser]zoomOut</source>
         <translation>Verkleinern</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="177"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="187"/>
         <source>[HDRAlgorithmBrowser]moveLeft</source>
         <translation>Nach links</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="178"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="188"/>
         <source>[HDRAlgorithmBrowser]moveRight</source>
         <translation>Nach rechts</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="179"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="189"/>
         <source>[HDRAlgorithmBrowser]moveUp</source>
         <translation>Nach oben</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="180"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="190"/>
         <source>[HDRAlgorithmBrowser]moveDown</source>
         <translation>Nach unten</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="181"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="191"/>
         <source>[HDRAlgorithmBrowser]toStart</source>
         <translation>Zum Anfang</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="182"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="192"/>
         <source>[HDRAlgorithmBrowser]toCenter</source>
         <translation>Zur Mitte</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="183"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="193"/>
         <source>[HDRAlgorithmBrowser]select</source>
         <translation>Variante wählen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="184"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="194"/>
         <source>[HDRAlgorithmBrowser]delete</source>
         <translation>Variante löschen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="185"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="195"/>
         <source>[HDRAlgorithmBrowser]compress</source>
         <translation>Ansicht verdichten</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="186"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="196"/>
         <source>[HDRAlgorithmBrowser]reset</source>
         <translation>Zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="187"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="197"/>
         <source>[PaintToolBar]paintColorRedAct</source>
         <translation>Farbe Rot</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="188"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="198"/>
         <source>[PaintToolBar]paintColorGreenAct</source>
         <translation>Farbe Grün</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="189"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="199"/>
         <source>[PaintToolBar]paintColorBlueAct</source>
         <translation>Farbe Blau</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="190"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="200"/>
         <source>[PaintToolBar]paintBrushAct</source>
         <translation>Pinsel</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="191"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="201"/>
         <source>[PaintToolBar]paintStampAct</source>
         <translation>Stempel</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="192"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="202"/>
         <source>[PaintToolBar]paintSoftenAct</source>
         <translation>Weichzeichnen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="193"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="203"/>
         <source>[PaintToolBar]paintFlatAct</source>
         <translation>Glätten</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="194"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="204"/>
         <source>[PaintToolBar]paintEraseAct</source>
         <translation>Radiergummi</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="195"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="205"/>
         <source>[PaintToolBar]paintSizeMinusAct</source>
         <translation>Pinsel kleiner</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="196"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="206"/>
         <source>[PaintToolBar]paintSizePlusAct</source>
         <translation>Pinsel größer</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="197"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="207"/>
         <source>[PaintToolBar]paintSizeSmallAct</source>
         <translation>Pinselgröße klein</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="198"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="208"/>
         <source>[PaintToolBar]paintSizeSmallMediumAct</source>
         <translation>Pinselgröße klein-mittel</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="199"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="209"/>
         <source>[PaintToolBar]paintSizeMediumAct</source>
         <translation>Pinselgröße mittel</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="200"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="210"/>
         <source>[PaintToolBar]paintSizeMediumLargeAct</source>
         <translation>Pinselgröße mittel-groß</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="201"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="211"/>
         <source>[PaintToolBar]paintSizeLargeAct</source>
         <translation>Pinselgröße groß</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="202"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="212"/>
         <source>[PaintToolBar]paintFullDeGhostAct</source>
         <translation>Geisterbilder überall entfernen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="203"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="213"/>
         <source>[PaintToolBar]paintFullEraseAct</source>
         <translation>Alles löschen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="204"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="214"/>
         <source>[SelectivePainter]zoomIn</source>
         <translation>Vergrößern</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="205"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="215"/>
         <source>[SelectivePainter]zoomOut</source>
         <translation>Verkleinern</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="206"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="216"/>
         <source>[SelectivePainter]zoom1To1</source>
         <translation>Originalgröße 1:1</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="207"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="217"/>
         <source>[SelectivePainter]paintModeAdd</source>
         <translation>Maske hinzufügen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="208"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="218"/>
         <source>[SelectivePainter]paintModeAddClip</source>
         <translation>Maske hinzufügen an Kanten</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="209"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="219"/>
         <source>[SelectivePainter]paintModeSubtract</source>
         <translation>Maske entfernen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="210"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="220"/>
         <source>[SelectivePainter]paintModeSubtractClip</source>
         <translation>Maske entfernen an Kanten</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="211"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="221"/>
         <source>[SelectivePainter]paintModeSmooth</source>
         <translation>Maske glätten</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="212"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="222"/>
         <source>[SelectivePainter]paintModePick</source>
         <translation>Farbe aufnehmen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="213"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="223"/>
         <source>[SelectivePainter]paintModeFill</source>
         <translation>Fläche füllen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="214"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="224"/>
         <source>[SelectivePainter]brushModeFill</source>
         <translation>Pinsel: füllen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="215"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="225"/>
         <source>[SelectivePainter]brushModeRaycast</source>
         <translation>Pinsel: Strahlen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="216"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="226"/>
         <source>[SelectivePainter]brushSizeMinusB</source>
         <translation>Pinsel kleiner</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="217"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="227"/>
         <source>[SelectivePainter]brushSizePlusB</source>
         <translation>Pinsel größer</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="218"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="228"/>
         <source>[SelectivePainter]brushOpacityMinus</source>
         <translation>Deckkraft verringern</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="219"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="229"/>
         <source>[SelectivePainter]brushOpacityPlus</source>
         <translation>Deckkraft erhöhen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="220"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="230"/>
         <source>[SelectivePainter]brushEdgeDetectMinus</source>
         <translation>Kantenerkennung schwächer</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="221"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="231"/>
         <source>[SelectivePainter]brushEdgeDetectPlus</source>
         <translation>Kantenerkennung stärker</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="222"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="232"/>
         <source>[SelectivePainter]brushSoftnessMinus</source>
         <translation>Pinsel härter</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="223"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="233"/>
         <source>[SelectivePainter]brushSoftnessPlus</source>
         <translation>Pinsel weicher</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="224"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="234"/>
         <source>[SelectivePainter]undo</source>
         <translation>Rückgängig</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="225"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="235"/>
         <source>[SelectivePainter]toggleMaskOpacity</source>
         <translation>Maskendeckkraft umschalten</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="226"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="236"/>
         <source>[StencilPainter]zoomIn</source>
         <translation>Vergrößern</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="227"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="237"/>
         <source>[StencilPainter]zoomOut</source>
         <translation>Verkleinern</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="228"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="238"/>
         <source>[StencilPainter]moveLeft</source>
         <translation>Nach links</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="229"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="239"/>
         <source>[StencilPainter]moveRight</source>
         <translation>Nach rechts</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="230"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="240"/>
         <source>[StencilPainter]moveUp</source>
         <translation>Nach oben</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="231"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="241"/>
         <source>[StencilPainter]moveDown</source>
         <translation>Nach unten</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="232"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="242"/>
         <source>[StencilPainter]selectPrevious</source>
         <translation>Vorherige Schablone</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="233"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="243"/>
         <source>[StencilPainter]selectNext</source>
         <translation>Nächste Schablone</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="234"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="244"/>
         <source>[StencilPainter]enableStencils</source>
         <translation>Schablonen ein/aus</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="235"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="245"/>
         <source>[StencilPainter]newStencil</source>
         <translation>Neue Schablone</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="236"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="246"/>
         <source>[StencilPainter]deleteSelected</source>
         <translation>Auswahl löschen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="237"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="247"/>
         <source>[StencilPainter]sizePlus</source>
         <translation>Größer</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="238"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="248"/>
         <source>[StencilPainter]sizeMinus</source>
         <translation>Kleiner</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="239"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="249"/>
         <source>[GeometryPainter]moveLeft</source>
         <translation>Nach links</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="240"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="250"/>
         <source>[GeometryPainter]moveRight</source>
         <translation>Nach rechts</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="241"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="251"/>
         <source>[GeometryPainter]moveUp</source>
         <translation>Nach oben</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="242"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="252"/>
         <source>[GeometryPainter]moveDown</source>
         <translation>Nach unten</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="243"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="253"/>
         <source>[GeometryPainter]selectPrevious</source>
         <translation>Vorherige Form</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="244"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="254"/>
         <source>[GeometryPainter]selectNext</source>
         <translation>Nächste Form</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="245"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="255"/>
         <source>[GeometryPainter]deleteSelected</source>
         <translation>Auswahl löschen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="246"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="256"/>
         <source>[GeometryPainter]displayNone</source>
         <translation>Keine Formen zeigen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="247"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="257"/>
         <source>[GeometryPainter]displaySelected</source>
         <translation>Gewählte Form zeigen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="248"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="258"/>
         <source>[GeometryPainter]displayAll</source>
         <translation>Alle Formen zeigen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="249"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="259"/>
         <source>[CropWindow]moveLeft</source>
         <translation>Nach links</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="250"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="260"/>
         <source>[CropWindow]moveRight</source>
         <translation>Nach rechts</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="251"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="261"/>
         <source>[CropWindow]moveUp</source>
         <translation>Nach oben</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="252"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="262"/>
         <source>[CropWindow]moveDown</source>
         <translation>Nach unten</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="262"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="272"/>
         <source>Shortcut Title</source>
         <translation>Tastenkürzel</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="318"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="328"/>
         <source>KEY_PgU</source>
         <translation>Bild auf</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="319"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="329"/>
         <source>KEY_PgD</source>
         <translation>Bild ab</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="320"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="330"/>
         <source>KEY_Up</source>
         <translation>Pfeil hoch</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="321"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="331"/>
         <source>KEY_Down</source>
         <translation>Pfeil runter</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="322"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="332"/>
         <source>KEY_Left</source>
         <translation>Pfeil links</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="323"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="333"/>
         <source>KEY_Right</source>
         <translation>Pfeil rechts</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="324"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="334"/>
         <source>KEY_Shift</source>
         <translation>Umschalt</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="325"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="335"/>
         <source>KEY_Alt</source>
         <translation>Alt</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="326"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="336"/>
         <source>KEY_Ctrl</source>
         <translation>Strg</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="327"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="337"/>
         <source>KEY_Del</source>
         <translation>Entf</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="328"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="338"/>
         <source>KEY_Space</source>
         <translation>Leertaste</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="329"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="339"/>
         <source>KEY_Enter</source>
         <translation>Enter</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="330"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="340"/>
         <source>KEY_Home</source>
         <translation>Pos1</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="331"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="341"/>
         <source>KEY_End</source>
         <translation>Ende</translation>
     </message>
@@ -14878,9 +14976,10 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
     <message>
         <location filename="../gui/addoncommands.cpp" line="36"/>
         <location filename="../gui/hdraboutwindow.cpp" line="60"/>
+        <location filename="../gui/hdrbenchmarkwindow.cpp" line="321"/>
         <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="168"/>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="264"/>
         <location filename="../model/imagefileoutput.cpp" line="652"/>
+        <location filename="../model/programversion.h" line="43"/>
         <location filename="../model/versioncheck.cpp" line="23"/>
         <location filename="../app/hdrmainwindow_depthexport.cpp" line="143"/>
         <location filename="../app/hdrmainwindow_depthexport.cpp" line="209"/>
@@ -14892,8 +14991,8 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
     <message>
         <location filename="../gui/addoncommands.cpp" line="36"/>
         <location filename="../gui/hdraboutwindow.cpp" line="61"/>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="265"/>
         <location filename="../model/imagefileoutput.cpp" line="654"/>
+        <location filename="../model/programversion.h" line="44"/>
         <location filename="../model/versioncheck.cpp" line="24"/>
         <location filename="fixed_texts.cpp" line="12"/>
         <source>Nevko VERSION_PRO</source>
@@ -15433,6 +15532,11 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <source>Zoom nachträglich ausgerichtet</source>
         <translation>Zoom nachträglich ausgerichtet</translation>
     </message>
+    <message>
+        <location filename="../gui/hdrbenchmarkwindow.cpp" line="311"/>
+        <source>Megapixel/Sekunde</source>
+        <translation>Megapixel/Sekunde</translation>
+    </message>
 </context>
 <context>
     <name>_QListWidget</name>
@@ -15508,52 +15612,52 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>_QPreviewLabel</name>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="68"/>
+        <location filename="../gui/previewlabel.cpp" line="58"/>
         <source>Vorschaubilder werden erzeugt</source>
         <translation>Vorschaubilder werden erzeugt</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="70"/>
+        <location filename="../gui/previewlabel.cpp" line="60"/>
         <source>Galerie wird erstellt</source>
         <translation>Galerie wird erstellt</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="80"/>
+        <location filename="../gui/previewlabel.cpp" line="70"/>
         <source>Bitte einen Moment Geduld</source>
         <translation>Bitte einen Moment Geduld</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="82"/>
+        <location filename="../gui/previewlabel.cpp" line="72"/>
         <source>ESC zum abbrechen</source>
         <translation>ESC zum abbrechen</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="97"/>
+        <location filename="../gui/previewlabel.cpp" line="87"/>
         <source>Sekunden</source>
         <translation>Sekunden</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="100"/>
+        <location filename="../gui/previewlabel.cpp" line="90"/>
         <source>Minuten</source>
         <translation>Minuten</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="102"/>
+        <location filename="../gui/previewlabel.cpp" line="92"/>
         <source>Minute</source>
         <translation>Minute</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="105"/>
+        <location filename="../gui/previewlabel.cpp" line="95"/>
         <source>verbleibende Berechnungszeit</source>
         <translation>verbleibende Berechnungszeit</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="110"/>
+        <location filename="../gui/previewlabel.cpp" line="100"/>
         <source>Geisterbild Optimierung wird durchgeführt</source>
         <translation>Geisterbild Optimierung wird durchgeführt</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="301"/>
+        <location filename="../gui/previewlabel.cpp" line="291"/>
         <source>Leertaste zum stoppen</source>
         <translation>Leertaste zum stoppen</translation>
     </message>

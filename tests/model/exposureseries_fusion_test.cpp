@@ -2,6 +2,7 @@
 // bracket, the one-exposure and flat-picture rules, the preview pass and the unchanged
 // series.
 #include <gtest/gtest.h>
+#include "engine/frame/RZ_dispatch.h"
 #include "tests/shared/buildpaths.h"
 
 #include <FreeImage.h>
