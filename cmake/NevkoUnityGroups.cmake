@@ -268,89 +268,94 @@ nevko_unity_group(model_tests
   tests/model/addons_test.cpp
   tests/model/alignmentthreads_test.cpp
   tests/model/badinput_test.cpp
+  tests/model/batchgrouping_photos_test.cpp
+  tests/model/batchgrouping_test.cpp
+  tests/model/batchnames_test.cpp)
+nevko_unity_group(model_tests
+  tests/model/batchresort_test.cpp
+  tests/model/batchscan_test.cpp
   tests/model/croparithmetic_test.cpp
   tests/model/cropcaption_test.cpp
-  tests/model/croprecord_test.cpp)
+  tests/model/croprecord_test.cpp
+  tests/model/exposure_geometry_test.cpp
+  tests/model/exposure_metadata_test.cpp
+  tests/model/exposure_views_test.cpp)
 nevko_unity_group(model_tests
   tests/model/denoise_chain_test.cpp
-  tests/model/exposure_geometry_test.cpp
   tests/model/exposure_loading_test.cpp
-  tests/model/exposure_metadata_test.cpp
-  tests/model/exposure_views_test.cpp
-  tests/model/exposureseries_add_test.cpp
-  tests/model/exposureseries_fusion_test.cpp
-  tests/model/exposureseries_raw_test.cpp)
-nevko_unity_group(model_tests
   tests/model/exposure_test.cpp
+  tests/model/exposureseries_add_test.cpp
   tests/model/exposureseries_align_test.cpp
+  tests/model/exposureseries_raw_test.cpp
   tests/model/exposureseries_rawapply_test.cpp
-  tests/model/filmtypetable_test.cpp
+  tests/model/filmtypetable_test.cpp)
+nevko_unity_group(model_tests
+  tests/model/exposureseries_fusion_test.cpp
   tests/model/geometry2_definitions_test.cpp
   tests/model/geometry_definitions_test.cpp
   tests/model/geometryshape_test.cpp
-  tests/model/hdroperators_test.cpp)
-nevko_unity_group(model_tests
-  tests/model/exposureseries_geometry_test.cpp
+  tests/model/hdroperators_test.cpp
   tests/model/hdrstatistic_test.cpp
   tests/model/historystore_test.cpp
-  tests/model/imagedecoder_test.cpp
-  tests/model/imagefileoutput_test.cpp
-  tests/model/lightsky_definitions_test.cpp
-  tests/model/loadscaling_test.cpp
-  tests/model/modeltestsupport.cpp)
+  tests/model/imagedecoder_test.cpp)
 nevko_unity_group(model_tests
-  tests/model/exposureseries_globalweights_test.cpp
+  tests/model/exposureseries_geometry_test.cpp
   tests/model/imagefileinput_test.cpp
   tests/model/imageloader_test.cpp
+  tests/model/lightsky_definitions_test.cpp
+  tests/model/loadscaling_test.cpp
+  tests/model/modeltestsupport.cpp
   tests/model/numbers_test.cpp
-  tests/model/operatortypes_test.cpp
-  tests/model/options_test.cpp
-  tests/model/overlay_light_definitions_test.cpp
-  tests/model/overlay_texture_definitions_test.cpp)
+  tests/model/operatortypes_test.cpp)
 nevko_unity_group(model_tests
-  tests/model/exposureseries_names_test.cpp
+  tests/model/exposureseries_globalweights_test.cpp
   tests/model/imagefileoutput_exchange_test.cpp
   tests/model/optimizertrends_test.cpp
+  tests/model/options_test.cpp
+  tests/model/overlay_light_definitions_test.cpp
+  tests/model/overlay_texture_definitions_test.cpp
   tests/model/overlay_tiltframe_definitions_test.cpp
-  tests/model/painterly_definitions_test.cpp
+  tests/model/painterly_definitions_test.cpp)
+nevko_unity_group(model_tests
+  tests/model/exposureseries_names_test.cpp
+  tests/model/imagefileoutput_test.cpp
   tests/model/pipeline_identity_test.cpp
   tests/model/postprocessing_assistants_test.cpp
-  tests/model/postprocessing_chain_test.cpp)
+  tests/model/postprocessing_chain_test.cpp
+  tests/model/postprocessing_presetfile_test.cpp
+  tests/model/postprocessing_realkernel_test.cpp
+  tests/model/ppoperatordefinitions_test.cpp)
 nevko_unity_group(model_tests
   tests/model/exposureseries_project_test.cpp
   tests/model/postprocessing_grain_test.cpp
-  tests/model/postprocessing_realkernel_test.cpp
-  tests/model/ppoperatordefinitions_test.cpp
+  tests/model/ppoperators_test.cpp
   tests/model/project_test.cpp
   tests/model/rawadjustdata_test.cpp
   tests/model/rawadjustdesc_test.cpp
-  tests/model/scatterlight_definitions_test.cpp)
+  tests/model/scatterlight_definitions_test.cpp
+  tests/model/sepacontainers_test.cpp)
 nevko_unity_group(model_tests
   tests/model/exposureseries_test.cpp
-  tests/model/postprocessing_presetfile_test.cpp
-  tests/model/ppoperators_test.cpp
-  tests/model/sepacontainers_test.cpp
-  tests/model/sepapainter_test.cpp
-  tests/model/separecords_test.cpp
-  tests/model/sharpen_definitions_test.cpp
-  tests/model/stencildata_test.cpp)
-nevko_unity_group(model_tests
   tests/model/rawadjustprofile_test.cpp
-  tests/model/smooth_definitions_test.cpp
+  tests/model/sepapainter_test.cpp
+  tests/model/sharpen_definitions_test.cpp
+  tests/model/stencildata_test.cpp
   tests/model/texgen_test.cpp
   tests/model/texturecatalogue_test.cpp
-  tests/model/texturedatabase_test.cpp
+  tests/model/texturedatabase_test.cpp)
+nevko_unity_group(model_tests
+  tests/model/separecords_test.cpp
+  tests/model/sepastorage_test.cpp
+  tests/model/smooth_definitions_test.cpp
+  tests/model/textureloader_test.cpp
   tests/model/textureoperators_test.cpp
   tests/model/tifflzw_test.cpp
-  tests/model/tonemap_addon_chain_test.cpp)
+  tests/model/tonemap_addon_chain_test.cpp
+  tests/model/translations_test.cpp)
 nevko_unity_group(model_tests
-  tests/model/sepastorage_test.cpp
   tests/model/smoothing2_definitions_test.cpp
-  tests/model/textureloader_test.cpp
-  tests/model/translations_test.cpp
+  tests/model/usertexturefromimage_test.cpp
   tests/model/usertextures_test.cpp)
-nevko_unity_group(model_tests
-  tests/model/usertexturefromimage_test.cpp)
 
 nevko_unity_group(runtime_tests
   tests/runtime/openclmanager_test.cpp
@@ -366,17 +371,17 @@ nevko_unity_group(gui_tests
   tests/gui/geometrypainter_test.cpp
   tests/gui/hdraboutwindow_test.cpp
   tests/gui/hdralgorithmbrowser_screenshot_test.cpp
-  tests/gui/hdrexifdockwidget_test.cpp
-  tests/gui/hdrhistogramdockwidget_test.cpp)
+  tests/gui/hdrbatchwindow_screenshot_test.cpp
+  tests/gui/hdrbatchwindow_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/comparedockwidget_test.cpp
   tests/gui/cropselection_test.cpp
   tests/gui/cropwindow_test.cpp
+  tests/gui/hdrexifdockwidget_test.cpp
+  tests/gui/hdrhistogramdockwidget_test.cpp
   tests/gui/hdrhistoryview_test.cpp
   tests/gui/hdrinfodockwidget_test.cpp
-  tests/gui/hdroptionswindow_settings_test.cpp
-  tests/gui/hdrpostprocessingdockwidget_animation_test.cpp
-  tests/gui/hdrpostprocessingdockwidget_blend_test.cpp)
+  tests/gui/hdroptionswindow_settings_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/framestacking_test.cpp
   tests/gui/geometrylabel_test.cpp
@@ -384,51 +389,54 @@ nevko_unity_group(gui_tests
   tests/gui/hdrimagepreview_test.cpp
   tests/gui/hdroptionswindow_test.cpp
   tests/gui/hdrpanoramaview_test.cpp
-  tests/gui/hdrpostprocessingdockwidget_editor_test.cpp
-  tests/gui/hdrpostprocessingdockwidget_pages_test.cpp)
+  tests/gui/hdrpostprocessingdockwidget_animation_test.cpp
+  tests/gui/hdrpostprocessingdockwidget_blend_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdralgorithmbrowser_test.cpp
   tests/gui/hdrexposuredockwidget_test.cpp
   tests/gui/hdrpositionpicker_test.cpp
   tests/gui/hdrpostprocessingdockwidget_assistants_test.cpp
+  tests/gui/hdrpostprocessingdockwidget_pages_test.cpp
   tests/gui/hdrshortcutwindow_test.cpp
   tests/gui/hdrwelcomewindow_test.cpp
-  tests/gui/luminancebar_test.cpp
-  tests/gui/presetpickers_test.cpp)
+  tests/gui/luminancebar_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdroperatordockwidget_test.cpp
-  tests/gui/hdrpostprocessingdockwidget_finishing_test.cpp
+  tests/gui/hdrpostprocessingdockwidget_editor_test.cpp
   tests/gui/hdrrawdevelopmentwindow_test.cpp
   tests/gui/placeholders_test.cpp
+  tests/gui/presetpickers_test.cpp
   tests/gui/presetsdock_screenshot_test.cpp
   tests/gui/rawmodule_screenshot_test.cpp
-  tests/gui/rawmodule_test.cpp
-  tests/gui/rawmodulecontrol_test.cpp)
+  tests/gui/rawmodule_test.cpp)
 nevko_unity_group(gui_tests
-  tests/gui/hdrpostprocessingdockwidget_geometry_test.cpp
+  tests/gui/hdrpostprocessingdockwidget_finishing_test.cpp
   tests/gui/hdrstyleselectwindow_test.cpp
   tests/gui/hdrtimelinedockwidget_test.cpp
+  tests/gui/rawmodulecontrol_test.cpp
   tests/gui/rawmodulecontrols_test.cpp
   tests/gui/rawmoduleexposures_test.cpp
-  tests/gui/rawmoduleimage_test.cpp
   tests/gui/rawmodulelock_test.cpp
   tests/gui/rawmoduleprofiles_test.cpp)
 nevko_unity_group(gui_tests
-  tests/gui/hdrpostprocessingdockwidget_launchers_test.cpp
+  tests/gui/hdrpostprocessingdockwidget_geometry_test.cpp
+  tests/gui/rawmoduleimage_test.cpp
   tests/gui/rawmodulelabel_test.cpp
   tests/gui/rawmoduletop_test.cpp
   tests/gui/sepapanels_photo_test.cpp
   tests/gui/sequenceplayer_test.cpp
+  tests/gui/stencilpainter_test.cpp
+  tests/gui/toolwindows_screenshot_test.cpp)
+nevko_unity_group(gui_tests
+  tests/gui/hdrpostprocessingdockwidget_launchers_test.cpp
+  tests/gui/sepapanels_test.cpp
+  tests/gui/sequenceplayerwindow_test.cpp
   tests/gui/srcomparewindow_test.cpp
-  tests/gui/toolwindows_screenshot_test.cpp
   tests/gui/usertexturecommands_test.cpp)
 nevko_unity_group(gui_tests
-  tests/gui/hdrpostprocessingdockwidget_panels_test.cpp
-  tests/gui/sepapanels_test.cpp
-  tests/gui/stencilpainter_test.cpp)
+  tests/gui/hdrpostprocessingdockwidget_panels_test.cpp)
 nevko_unity_group(gui_tests
-  tests/gui/hdrpostprocessingdockwidget_project_test.cpp
-  tests/gui/sequenceplayerwindow_test.cpp)
+  tests/gui/hdrpostprocessingdockwidget_project_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdrpostprocessingdockwidget_test.cpp)
 nevko_unity_group(gui_tests
@@ -576,222 +584,231 @@ nevko_unity_group(nevko_bench
 nevko_unity_group(nevko_model
   model/addonfiles.cpp
   model/alignmentthreads.cpp
+  model/batchgrouping.cpp
+  model/batchnames.cpp
+  model/batchresort.cpp
+  model/batchscan.cpp
   model/croparithmetic.cpp
-  model/cropcaption.cpp
+  model/cropcaption.cpp)
+nevko_unity_group(nevko_model
+  model/addoninstall.cpp
   model/croprecord.cpp
   model/exposure.cpp
   model/exposure_bitmap.cpp
-  model/exposure_geometry.cpp)
-nevko_unity_group(nevko_model
-  model/addoninstall.cpp
-  model/exposure_loading.cpp
+  model/exposure_geometry.cpp
   model/exposure_metadata.cpp
   model/exposure_views.cpp
+  model/exposureseries.cpp)
+nevko_unity_group(nevko_model
+  model/addons.cpp
+  model/exposure_loading.cpp
   model/exposureseries_align.cpp
   model/exposureseries_fusion.cpp
   model/exposureseries_geometry.cpp
-  model/exposureseries_names.cpp)
-nevko_unity_group(nevko_model
-  model/addons.cpp
-  model/exposureseries.cpp
+  model/exposureseries_names.cpp
   model/exposureseries_numbers.cpp
-  model/exposureseries_raw.cpp
-  model/filmtypetable.cpp
-  model/geometryshape.cpp
-  model/historystore.cpp
-  model/imagedecoder.cpp)
+  model/filmtypetable.cpp)
 nevko_unity_group(nevko_model
   model/exposureseries_add.cpp
+  model/exposureseries_raw.cpp
+  model/geometryshape.cpp
   model/hdroperators.cpp
-  model/imagefileoutput.cpp
+  model/historystore.cpp
   model/imageloader.cpp
   model/optimizertrends.cpp
-  model/postprocessing.cpp
-  model/postprocessing_presetfile.cpp
-  model/ppoperatordefinitions.cpp)
+  model/postprocessing.cpp)
 nevko_unity_group(nevko_model
   model/exposureseries_project.cpp
+  model/imagedecoder.cpp
   model/loadscaling.cpp
   model/operatordefinitions.cpp
   model/operatortypes.cpp
   model/postprocessing_assistants.cpp
   model/postprocessing_chain.cpp
-  model/project.cpp
-  model/rawadjustdata.cpp)
+  model/project.cpp)
 nevko_unity_group(nevko_model
   model/hdrstatistic.cpp
   model/options.cpp
+  model/postprocessing_presetfile.cpp
+  model/rawadjustdata.cpp
   model/rawadjustgroups.cpp
   model/rawadjustprofile.cpp
   model/sepaimagecontainer.cpp
-  model/sepamaskdescription.cpp
-  model/sepapaintparams.cpp
-  model/sepaparam.cpp)
+  model/sepamaskdescription.cpp)
 nevko_unity_group(nevko_model
   model/imagefileinput.cpp
+  model/ppoperatordefinitions.cpp
   model/sepapainter.cpp
-  model/sepastorage.cpp
+  model/sepapaintparams.cpp
+  model/sepaparam.cpp
   model/serieshost.cpp
   model/stencildata.cpp
-  model/texturecatalogue.cpp
-  model/tiffiptc.cpp)
+  model/texturecatalogue.cpp)
+nevko_unity_group(nevko_model
+  model/imagefileoutput.cpp
+  model/sepamaskcontainer.cpp
+  model/texturedatabase.cpp
+  model/textureloader.cpp
+  model/usertexturefromimage.cpp)
 nevko_unity_group(nevko_model
   model/rawadjustdesc.cpp
-  model/sepamaskcontainer.cpp
-  model/textureloader.cpp
-  model/tiffexif.cpp)
+  model/sepastorage.cpp
+  model/tiffexif.cpp
+  model/tiffiptc.cpp
+  model/tifflzw.cpp)
 nevko_unity_group(nevko_model
-  model/texturedatabase.cpp
-  model/tifflzw.cpp
-  model/usertexturefromimage.cpp
   model/usertextures.cpp)
 
 nevko_unity_group(nevko_gui
   gui/addoncommands.cpp
+  gui/batchwindowhost.cpp
   gui/comparedivider.cpp
   gui/comparedockwidget.cpp
   gui/cropcontrols.cpp
   gui/cropselection.cpp
   gui/cropwindow.cpp
-  gui/framestacking.cpp
-  gui/geometryhandover.cpp)
+  gui/framestacking.cpp)
 nevko_unity_group(nevko_gui
   gui/cropselection_draw.cpp
-  gui/geometrylabel.cpp
+  gui/geometryhandover.cpp
   gui/geometrypainter.cpp
   gui/geometrypaintercontrols.cpp
   gui/geometryrules.cpp
-  gui/geometryslot.cpp
   gui/globalstate.cpp
-  gui/hdraboutwindow.cpp)
+  gui/hdraboutwindow.cpp
+  gui/hdralgorithmbrowser.cpp)
 nevko_unity_group(nevko_gui
+  gui/geometrylabel.cpp
+  gui/geometryslot.cpp
   gui/geometryslot_draw.cpp
-  gui/hdralgorithmbrowser.cpp
   gui/hdrbatchwindow.cpp
-  gui/hdrbenchmarkwindow.cpp
+  gui/hdrbatchwindow_modes.cpp
+  gui/hdrbatchwindow_output.cpp
+  gui/hdrbatchwindow_scan.cpp
+  gui/hdrbenchmarkwindow.cpp)
+nevko_unity_group(nevko_gui
   gui/hdrexifdockwidget.cpp
   gui/hdrexposuredockwidget.cpp
   gui/hdrexposuregroupbox.cpp
-  gui/hdrgradientwindow.cpp)
-nevko_unity_group(nevko_gui
+  gui/hdrgradientwindow.cpp
   gui/hdrhistogramdockwidget.cpp
-  gui/hdrhistoryview.cpp
   gui/hdrhistoryview_strip.cpp
-  gui/hdrimagepreview_status.cpp
+  gui/hdrimagepreview.cpp
+  gui/hdrimagepreview_status.cpp)
+nevko_unity_group(nevko_gui
+  gui/hdrhistoryview.cpp
   gui/hdrinfodockwidget.cpp
   gui/hdroperatordockwidget_deghost.cpp
   gui/hdroperatordockwidget_export.cpp
-  gui/hdroperatordockwidget_host.cpp)
-nevko_unity_group(nevko_gui
-  gui/hdrimagepreview.cpp
-  gui/hdroperatordockwidget.cpp
-  gui/hdroperatordockwidget_controls.cpp
+  gui/hdroperatordockwidget_host.cpp
   gui/hdroperatordockwidget_profiles.cpp
   gui/hdroperatordockwidget_project.cpp
-  gui/hdroptionswindow.cpp
-  gui/hdroptionswindow_apply.cpp
-  gui/hdroptionswindow_behaviour.cpp)
+  gui/hdroptionswindow.cpp)
 nevko_unity_group(nevko_gui
+  gui/hdroperatordockwidget.cpp
+  gui/hdroperatordockwidget_controls.cpp
+  gui/hdroptionswindow_apply.cpp
+  gui/hdroptionswindow_behaviour.cpp
   gui/hdroptionswindow_pages.cpp
   gui/hdroptionswindow_read.cpp
-  gui/hdroptionswindow_settings.cpp
   gui/hdrpanoramaview.cpp
-  gui/hdrpositionpicker.cpp
+  gui/hdrpositionpicker.cpp)
+nevko_unity_group(nevko_gui
+  gui/hdroptionswindow_settings.cpp
   gui/hdrpositionpicker_display.cpp
   gui/hdrpostprocessingdockwidget.cpp
-  gui/hdrpostprocessingdockwidget_animation.cpp)
-nevko_unity_group(nevko_gui
-  gui/hdrpositionpicker_spline.cpp
+  gui/hdrpostprocessingdockwidget_animation.cpp
   gui/hdrpostprocessingdockwidget_assistants.cpp
   gui/hdrpostprocessingdockwidget_blend.cpp
-  gui/hdrpostprocessingdockwidget_colorspace.cpp
+  gui/hdrpostprocessingdockwidget_catalogue.cpp
+  gui/hdrpostprocessingdockwidget_colorspace.cpp)
+nevko_unity_group(nevko_gui
+  gui/hdrpositionpicker_spline.cpp
   gui/hdrpostprocessingdockwidget_colortones.cpp
   gui/hdrpostprocessingdockwidget_editmode.cpp
   gui/hdrpostprocessingdockwidget_editor.cpp
-  gui/hdrpostprocessingdockwidget_filmtype.cpp)
-nevko_unity_group(nevko_gui
-  gui/hdrpostprocessingdockwidget_catalogue.cpp
+  gui/hdrpostprocessingdockwidget_filmtype.cpp
   gui/hdrpostprocessingdockwidget_fusion.cpp
   gui/hdrpostprocessingdockwidget_geometry.cpp
-  gui/hdrpostprocessingdockwidget_grain.cpp
+  gui/hdrpostprocessingdockwidget_grain.cpp)
+nevko_unity_group(nevko_gui
   gui/hdrpostprocessingdockwidget_greyscale.cpp
   gui/hdrpostprocessingdockwidget_info.cpp
   gui/hdrpostprocessingdockwidget_lightmode.cpp
-  gui/hdrpostprocessingdockwidget_optimizer.cpp)
-nevko_unity_group(nevko_gui
-  gui/hdrpostprocessingdockwidget_pages.cpp
+  gui/hdrpostprocessingdockwidget_optimizer.cpp
   gui/hdrpostprocessingdockwidget_painters.cpp
   gui/hdrpostprocessingdockwidget_panels.cpp
   gui/hdrpostprocessingdockwidget_poi.cpp
-  gui/hdrpostprocessingdockwidget_project.cpp
+  gui/hdrpostprocessingdockwidget_project.cpp)
+nevko_unity_group(nevko_gui
+  gui/hdrpostprocessingdockwidget_pages.cpp
+  gui/hdrpostprocessingdockwidget_projectassistants.cpp
   gui/hdrpostprocessingdockwidget_radar.cpp
   gui/hdrpostprocessingdockwidget_save.cpp
-  gui/hdrpostprocessingdockwidget_source.cpp)
-nevko_unity_group(nevko_gui
-  gui/hdrpostprocessingdockwidget_projectassistants.cpp
+  gui/hdrpostprocessingdockwidget_source.cpp
   gui/hdrpostprocessingdockwidget_structure.cpp
   gui/hdrpostprocessingdockwidget_vrml.cpp
-  gui/hdrpostprocessingdockwidget_webanim.cpp
+  gui/hdrpostprocessingdockwidget_webanim.cpp)
+nevko_unity_group(nevko_gui
+  gui/hdrpostprocessingdockwidget_projectexport.cpp
   gui/hdrpresetcombinewindow.cpp
   gui/hdrpresetgroupbox.cpp
   gui/hdrpresetsdockwidget.cpp
-  gui/hdrpresetsdockwidget_browser.cpp)
-nevko_unity_group(nevko_gui
-  gui/hdrpostprocessingdockwidget_projectexport.cpp
+  gui/hdrpresetsdockwidget_browser.cpp
   gui/hdrpresetsdockwidget_files.cpp
   gui/hdrpresetsdockwidget_filters.cpp
-  gui/hdrpresetsdockwidget_gallery.cpp
+  gui/hdrpresetsdockwidget_gallery.cpp)
+nevko_unity_group(nevko_gui
   gui/hdrpresetsdockwidget_host.cpp
   gui/hdrpresetsdockwidget_previews.cpp
   gui/hdrpresetsdockwidget_project.cpp
-  gui/hdrrawdevelopmentwindow.cpp)
-nevko_unity_group(nevko_gui
+  gui/hdrrawdevelopmentwindow.cpp
   gui/hdrrawdevelopmentwindow_behaviour.cpp
   gui/hdrrawdevelopmentwindow_settings.cpp
   gui/hdrrawformatwindow.cpp
-  gui/hdrshortcutwindow.cpp
+  gui/hdrshortcutwindow.cpp)
+nevko_unity_group(nevko_gui
   gui/hdrstatisticwindow.cpp
   gui/hdrstyleselectwindow.cpp
   gui/hdrtimelinedockwidget.cpp
-  gui/hdrtmstylewindow.cpp)
-nevko_unity_group(nevko_gui
+  gui/hdrtmstylewindow.cpp
   gui/hdrwelcomewindow.cpp
   gui/hostexportbuttons.cpp
   gui/inikeyorder.cpp
-  gui/luminancebar.cpp
+  gui/luminancebar.cpp)
+nevko_unity_group(nevko_gui
+  gui/linkbrowser.cpp
   gui/picturechoicedialog.cpp
   gui/placeholdercalls.cpp
   gui/previewlabel.cpp
-  gui/previewlabel_mouse.cpp)
-nevko_unity_group(nevko_gui
-  gui/linkbrowser.cpp
+  gui/previewlabel_mouse.cpp
   gui/previewscrollarea.cpp
-  gui/rawmodule.cpp
   gui/rawmodulecontrol.cpp
-  gui/rawmodulecontrols.cpp
+  gui/rawmodulecontrols.cpp)
+nevko_unity_group(nevko_gui
+  gui/rawmodule.cpp
   gui/rawmodulecustom.cpp
   gui/rawmoduleexposures.cpp
-  gui/rawmoduleimage.cpp)
-nevko_unity_group(nevko_gui
+  gui/rawmoduleimage.cpp
   gui/rawmodulelabel.cpp
-  gui/rawmoduleprofiles.cpp
   gui/rawmoduleselector.cpp
   gui/rawmoduletop.cpp
-  gui/selectivepainter.cpp
+  gui/selectivepainter.cpp)
+nevko_unity_group(nevko_gui
+  gui/rawmoduleprofiles.cpp
   gui/sepacontrols.cpp
   gui/sepaimage.cpp
-  gui/separadar.cpp)
-nevko_unity_group(nevko_gui
-  gui/sepamaskcontrols.cpp
+  gui/separadar.cpp
   gui/sequenceplayer.cpp
   gui/sequenceplayer_labels.cpp
-  gui/srcompareimage.cpp
+  gui/sequenceplayer_window.cpp
+  gui/srcompareimage.cpp)
+nevko_unity_group(nevko_gui
+  gui/sepamaskcontrols.cpp
   gui/stencillabel.cpp
+  gui/textureselector.cpp
   gui/toolwindowframe.cpp
   gui/usertexturecommands.cpp)
-nevko_unity_group(nevko_gui
-  gui/sequenceplayer_window.cpp
-  gui/textureselector.cpp)
 nevko_unity_group(nevko_gui
   gui/srcomparewindow.cpp)
 nevko_unity_group(nevko_gui

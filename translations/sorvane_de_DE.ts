@@ -3096,15 +3096,311 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>HDRBatchWindow</name>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="13"/>
-        <location filename="../gui/hdrbatchwindow.cpp" line="22"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="71"/>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="57"/>
         <source>Stapelverarbeitung</source>
         <translation>Stapelverarbeitung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="22"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="83"/>
+        <source>Quelldaten</source>
+        <translation>Quelldaten</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="84"/>
+        <source>Ausgabedaten</source>
+        <translation>Ausgabedaten</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="90"/>
+        <source>Quellordner:</source>
+        <translation>Quellordner:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="103"/>
+        <source>Zuordnung:</source>
+        <translation>Zuordnung:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="106"/>
+        <source>Automatische Zuordnung</source>
+        <translation>Automatische Zuordnung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="106"/>
+        <source>Einzelbilder</source>
+        <translation>Einzelbilder</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="107"/>
+        <source>2-Bilder Gruppierung</source>
+        <translation>2-Bilder Gruppierung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="107"/>
+        <source>3-Bilder Gruppierung</source>
+        <translation>3-Bilder Gruppierung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="108"/>
+        <source>4-Bilder Gruppierung</source>
+        <translation>4-Bilder Gruppierung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="108"/>
+        <source>5-Bilder Gruppierung</source>
+        <translation>5-Bilder Gruppierung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="109"/>
+        <source>6-Bilder Gruppierung</source>
+        <translation>6-Bilder Gruppierung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="109"/>
+        <source>7-Bilder Gruppierung</source>
+        <translation>7-Bilder Gruppierung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="110"/>
+        <source>8-Bilder Gruppierung</source>
+        <translation>8-Bilder Gruppierung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="110"/>
+        <source>9-Bilder Gruppierung</source>
+        <translation>9-Bilder Gruppierung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="122"/>
+        <source>Unterverzeichnisse einbeziehen</source>
+        <translation>Unterverzeichnisse einbeziehen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="129"/>
+        <source>Zielordner:</source>
+        <translation>Zielordner:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="142"/>
+        <source>Zielformat:</source>
+        <translation>Zielformat:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="151"/>
+        <source>Dateien auf Festplatte umsortieren</source>
+        <translation>Dateien auf Festplatte umsortieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="157"/>
+        <source>Namensmaske:</source>
+        <translation>Namensmaske:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="178"/>
+        <source>Originaldateien löschen</source>
+        <translation>Originaldateien löschen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="186"/>
+        <source>Unterverzeichnis pro Sequenz anlegen</source>
+        <translation>Unterverzeichnis pro Sequenz anlegen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="193"/>
+        <source>Dateifilter</source>
+        <translation>Dateifilter</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="196"/>
+        <source>Dateityp:</source>
+        <translation>Dateityp:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="198"/>
+        <source>alle Bilder</source>
+        <translation>alle Bilder</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="199"/>
+        <source>Kamera RAW</source>
+        <translation>Kamera RAW</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="200"/>
+        <source>Jpeg</source>
+        <translation>Jpeg</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="201"/>
+        <source>Tif</source>
+        <translation>Tif</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="202"/>
+        <source>Png</source>
+        <translation>Png</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="203"/>
+        <source>HDR-Formate</source>
+        <translation>HDR-Formate</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="210"/>
+        <source>Textfilter:</source>
+        <translation>Textfilter:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="222"/>
+        <source>Verarbeitung</source>
+        <translation>Verarbeitung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="231"/>
+        <source>Algorithmus:</source>
+        <translation>Algorithmus:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="248"/>
+        <source>PP Voreinstellung:</source>
+        <translation>PP Voreinstellung:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="258"/>
+        <source>360 Grad Panorama mode</source>
+        <translation>360 Grad Panorama mode</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="263"/>
+        <source>automatische Bildoptimierung</source>
+        <translation>automatische Bildoptimierung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="269"/>
+        <source>Bildsequenzen</source>
+        <translation>Bildsequenzen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="329"/>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="341"/>
+        <source>Batchbutton Beenden</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="57"/>
         <source>Bildsequenz-Browser</source>
         <translation>Bildsequenz-Browser</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="129"/>
+        <source>HDRBatchWindowBrowser Infotext nevko</source>
+        <translation>&lt;b&gt;Bildsequenz-Browser&lt;/b&gt;&lt;br&gt;Wählen Sie einen Ordner: Nevko zeigt die gefundenen Bildserien. Öffnen Sie eine Serie als Projekt oder laden Sie die angehakten Bilder.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="130"/>
+        <source>HDRBatchWindow Infotext nevko</source>
+        <translation>&lt;b&gt;Stapelverarbeitung&lt;/b&gt;&lt;br&gt;Wählen Sie einen Quellordner: Nevko sucht darin die Bildserien, zeigt für jede eine Vorschau und verarbeitet alle aktiven Serien in den Zielordner.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="220"/>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="55"/>
+        <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
+        <translation>Bitte gültigen Quell &amp; Zielordner wählen...</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="222"/>
+        <source>Starten</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_output.cpp" line="34"/>
+        <source>Zielpfad auswählen</source>
+        <translation>Zielpfad auswählen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_output.cpp" line="60"/>
+        <source>Warnung</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_output.cpp" line="61"/>
+        <source>Batch Dateisortierung wurde aktiviert.</source>
+        <translation>Batch Dateisortierung wurde aktiviert.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_output.cpp" line="61"/>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="22"/>
+        <source>Der Quellordner wird nach Dateien durchsucht.</source>
+        <translation>Der Quellordner wird nach Dateien durchsucht.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="36"/>
+        <source>Der Quellordner enthält keine Bilddateien.</source>
+        <translation>Der Quellordner enthält keine Bilddateien.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="39"/>
+        <source>Order wird nach Bildsequenzen durchsucht...</source>
+        <translation>Order wird nach Bildsequenzen durchsucht...</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="68"/>
+        <source>Quellpfad auswählen</source>
+        <translation>Quellpfad auswählen</translation>
+    </message>
+    <message>
+        <location filename="../model/batchnames.cpp" line="12"/>
+        <source>TIF 8-Bit (*.tif)</source>
+        <translation>TIF 8-Bit (*.tif)</translation>
+    </message>
+    <message>
+        <location filename="../model/batchnames.cpp" line="13"/>
+        <source>Jpeg 8-Bit (*.jpg)</source>
+        <translation>Jpeg 8-Bit (*.jpg)</translation>
+    </message>
+    <message>
+        <location filename="../model/batchnames.cpp" line="14"/>
+        <source>TIFF 16-Bit (*.tiff)</source>
+        <translation>TIFF 16-Bit (*.tiff)</translation>
+    </message>
+    <message>
+        <location filename="../model/batchnames.cpp" line="15"/>
+        <source>PNG 16-Bit (*.png)</source>
+        <translation>PNG 16-Bit (*.png)</translation>
+    </message>
+    <message>
+        <location filename="../model/batchnames.cpp" line="16"/>
+        <source>Jpeg 16-Bit (*.jp2)</source>
+        <translation>Jpeg 16-Bit (*.jp2)</translation>
+    </message>
+    <message>
+        <location filename="../model/batchnames.cpp" line="17"/>
+        <source>Radiance RGBE (*.hdr)</source>
+        <translation>Radiance RGBE (*.hdr)</translation>
+    </message>
+    <message>
+        <location filename="../model/batchnames.cpp" line="18"/>
+        <source>Open EXR (*.exr)</source>
+        <translation>Open EXR (*.exr)</translation>
+    </message>
+    <message>
+        <location filename="../model/batchnames.cpp" line="19"/>
+        <source>TIFF 32-Bit (*.tif32)</source>
+        <translation>TIFF 32-Bit (*.tif32)</translation>
+    </message>
+    <message>
+        <location filename="../model/batchnames.cpp" line="20"/>
+        <source>Portable Floatmap 32-Bit (*.pfm)</source>
+        <translation>Portable Floatmap 32-Bit (*.pfm)</translation>
     </message>
 </context>
 <context>
@@ -3979,57 +4275,57 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="328"/>
+        <location filename="../app/hdrmainwindow.cpp" line="329"/>
         <source>Belichtungsreihe</source>
         <translation>Belichtungsreihe</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="338"/>
+        <location filename="../app/hdrmainwindow.cpp" line="339"/>
         <source>Focus-Stacking Algorithmen</source>
         <translation>Focus-Stacking Algorithmen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="348"/>
+        <location filename="../app/hdrmainwindow.cpp" line="349"/>
         <source>Exif-Informationen</source>
         <translation>Exif-Informationen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="353"/>
+        <location filename="../app/hdrmainwindow.cpp" line="354"/>
         <source>HDR-Histogramm</source>
         <translation>HDR-Histogramm</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="364"/>
+        <location filename="../app/hdrmainwindow.cpp" line="365"/>
         <source>Expertenmodus</source>
         <translation>Expertenmodus</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="374"/>
+        <location filename="../app/hdrmainwindow.cpp" line="375"/>
         <source>Voreinstellungen</source>
         <translation>Voreinstellungen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="396"/>
+        <location filename="../app/hdrmainwindow.cpp" line="397"/>
         <source>Informationen</source>
         <translation>Informationen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="457"/>
+        <location filename="../app/hdrmainwindow.cpp" line="458"/>
         <source>Timeline Window</source>
         <translation>Timeline Window</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="574"/>
+        <location filename="../app/hdrmainwindow.cpp" line="577"/>
         <source>Alle Dateien</source>
         <translation>Alle Dateien</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="608"/>
+        <location filename="../app/hdrmainwindow.cpp" line="611"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Nevko-Arvello Projektdatei</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="632"/>
+        <location filename="../app/hdrmainwindow.cpp" line="635"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/</translation>
     </message>
@@ -4105,12 +4401,12 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Zeichenutensilien</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="392"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="394"/>
         <source>Rahmenfarbe: Ambient</source>
         <translation>Rahmenfarbe: Ambient</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="392"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="394"/>
         <source>Rahmenfarbe: Graukarte</source>
         <translation>Rahmenfarbe: Graukarte</translation>
     </message>
@@ -4150,7 +4446,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_title.cpp" line="66"/>
+        <location filename="../app/hdrmainwindow_title.cpp" line="67"/>
         <source>64-Bit</source>
         <translation>64-Bit</translation>
     </message>
@@ -4304,7 +4600,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
     <message>
         <location filename="../gui/addoncommands.cpp" line="41"/>
         <location filename="../app/hdrmainwindow_exposureexport.cpp" line="77"/>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="328"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="330"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="119"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="316"/>
         <location filename="../app/hdrmainwindow_paint.cpp" line="585"/>
@@ -4584,7 +4880,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="329"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="331"/>
         <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="57"/>
         <source>Nicht genug Arbeitsspeicher für diese Änderung der Bilddaten. Die Bilddaten bleiben unverändert.</source>
         <translation>Nicht genug Arbeitsspeicher für diese Änderung der Bilddaten. Die Bilddaten bleiben unverändert.</translation>
@@ -14555,13 +14851,13 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Bildsequenz Stapeln</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="235"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="237"/>
         <source>Focus-Stacking Erzeugung</source>
         <translation>Focus-Stacking Erzeugung</translation>
     </message>
     <message>
         <location filename="../model/exposureseries_raw.cpp" line="727"/>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="322"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="324"/>
         <source>RAW-Entwicklung</source>
         <translation>RAW-Entwicklung</translation>
     </message>

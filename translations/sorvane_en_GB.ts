@@ -3096,15 +3096,311 @@ Brightness matching evens out large differences in brightness (for example light
 <context>
     <name>HDRBatchWindow</name>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="13"/>
-        <location filename="../gui/hdrbatchwindow.cpp" line="22"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="71"/>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="57"/>
         <source>Stapelverarbeitung</source>
         <translation>Batch processing</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="22"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="83"/>
+        <source>Quelldaten</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="84"/>
+        <source>Ausgabedaten</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="90"/>
+        <source>Quellordner:</source>
+        <translation>Source folder:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="103"/>
+        <source>Zuordnung:</source>
+        <translation>Grouping:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="106"/>
+        <source>Automatische Zuordnung</source>
+        <translation>Automatic grouping</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="106"/>
+        <source>Einzelbilder</source>
+        <translation>Single images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="107"/>
+        <source>2-Bilder Gruppierung</source>
+        <translation>Groups of 2 images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="107"/>
+        <source>3-Bilder Gruppierung</source>
+        <translation>Groups of 3 images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="108"/>
+        <source>4-Bilder Gruppierung</source>
+        <translation>Groups of 4 images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="108"/>
+        <source>5-Bilder Gruppierung</source>
+        <translation>Groups of 5 images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="109"/>
+        <source>6-Bilder Gruppierung</source>
+        <translation>Groups of 6 images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="109"/>
+        <source>7-Bilder Gruppierung</source>
+        <translation>Groups of 7 images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="110"/>
+        <source>8-Bilder Gruppierung</source>
+        <translation>Groups of 8 images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="110"/>
+        <source>9-Bilder Gruppierung</source>
+        <translation>Groups of 9 images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="122"/>
+        <source>Unterverzeichnisse einbeziehen</source>
+        <translation>Include subfolders</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="129"/>
+        <source>Zielordner:</source>
+        <translation>Target folder:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="142"/>
+        <source>Zielformat:</source>
+        <translation>Output format:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="151"/>
+        <source>Dateien auf Festplatte umsortieren</source>
+        <translation>Re-sort files on disk</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="157"/>
+        <source>Namensmaske:</source>
+        <translation>Name mask:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="178"/>
+        <source>Originaldateien löschen</source>
+        <translation>Delete original files</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="186"/>
+        <source>Unterverzeichnis pro Sequenz anlegen</source>
+        <translation>One subfolder per sequence</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="193"/>
+        <source>Dateifilter</source>
+        <translation>File filter</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="196"/>
+        <source>Dateityp:</source>
+        <translation>File type:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="198"/>
+        <source>alle Bilder</source>
+        <translation>All images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="199"/>
+        <source>Kamera RAW</source>
+        <translation>Camera RAW</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="200"/>
+        <source>Jpeg</source>
+        <translation>JPEG</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="201"/>
+        <source>Tif</source>
+        <translation>TIFF</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="202"/>
+        <source>Png</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="203"/>
+        <source>HDR-Formate</source>
+        <translation>HDR formats</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="210"/>
+        <source>Textfilter:</source>
+        <translation>Text filter:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="222"/>
+        <source>Verarbeitung</source>
+        <translation>Processing</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="231"/>
+        <source>Algorithmus:</source>
+        <translation>Algorithm:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="248"/>
+        <source>PP Voreinstellung:</source>
+        <translation>Finishing preset:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="258"/>
+        <source>360 Grad Panorama mode</source>
+        <translation>360 degree panorama mode</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="263"/>
+        <source>automatische Bildoptimierung</source>
+        <translation>Automatic image optimisation</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="269"/>
+        <source>Bildsequenzen</source>
+        <translation>Image sequences</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="329"/>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="341"/>
+        <source>Batchbutton Beenden</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="57"/>
         <source>Bildsequenz-Browser</source>
         <translation>Image sequence browser</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="129"/>
+        <source>HDRBatchWindowBrowser Infotext nevko</source>
+        <translation>&lt;b&gt;Image sequence browser&lt;/b&gt;&lt;br&gt;Choose a folder: Nevko shows the image series found in it. Open a series as a project or load the ticked images.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="130"/>
+        <source>HDRBatchWindow Infotext nevko</source>
+        <translation>&lt;b&gt;Batch processing&lt;/b&gt;&lt;br&gt;Choose a source folder: Nevko finds the image series in it, previews each and processes every active series into the target folder.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="220"/>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="55"/>
+        <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
+        <translation>Please choose valid source and target folders...</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="222"/>
+        <source>Starten</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_output.cpp" line="34"/>
+        <source>Zielpfad auswählen</source>
+        <translation>Choose target folder</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_output.cpp" line="60"/>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_output.cpp" line="61"/>
+        <source>Batch Dateisortierung wurde aktiviert.</source>
+        <translation>Batch file sorting is switched on.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_output.cpp" line="61"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="22"/>
+        <source>Der Quellordner wird nach Dateien durchsucht.</source>
+        <translation>Searching the source folder for files.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="36"/>
+        <source>Der Quellordner enthält keine Bilddateien.</source>
+        <translation>The source folder holds no image files.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="39"/>
+        <source>Order wird nach Bildsequenzen durchsucht...</source>
+        <translation>Searching the folder for image sequences...</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="68"/>
+        <source>Quellpfad auswählen</source>
+        <translation>Choose source folder</translation>
+    </message>
+    <message>
+        <location filename="../model/batchnames.cpp" line="12"/>
+        <source>TIF 8-Bit (*.tif)</source>
+        <translation>TIFF 8-bit (*.tif)</translation>
+    </message>
+    <message>
+        <location filename="../model/batchnames.cpp" line="13"/>
+        <source>Jpeg 8-Bit (*.jpg)</source>
+        <translation>JPEG 8-bit (*.jpg)</translation>
+    </message>
+    <message>
+        <location filename="../model/batchnames.cpp" line="14"/>
+        <source>TIFF 16-Bit (*.tiff)</source>
+        <translation>TIFF 16-bit (*.tiff)</translation>
+    </message>
+    <message>
+        <location filename="../model/batchnames.cpp" line="15"/>
+        <source>PNG 16-Bit (*.png)</source>
+        <translation>PNG 16-bit (*.png)</translation>
+    </message>
+    <message>
+        <location filename="../model/batchnames.cpp" line="16"/>
+        <source>Jpeg 16-Bit (*.jp2)</source>
+        <translation>JPEG 2000 16-bit (*.jp2)</translation>
+    </message>
+    <message>
+        <location filename="../model/batchnames.cpp" line="17"/>
+        <source>Radiance RGBE (*.hdr)</source>
+        <translation>Radiance RGBE (*.hdr)</translation>
+    </message>
+    <message>
+        <location filename="../model/batchnames.cpp" line="18"/>
+        <source>Open EXR (*.exr)</source>
+        <translation>OpenEXR (*.exr)</translation>
+    </message>
+    <message>
+        <location filename="../model/batchnames.cpp" line="19"/>
+        <source>TIFF 32-Bit (*.tif32)</source>
+        <translation>TIFF 32-bit (*.tif32)</translation>
+    </message>
+    <message>
+        <location filename="../model/batchnames.cpp" line="20"/>
+        <source>Portable Floatmap 32-Bit (*.pfm)</source>
+        <translation>Portable float map 32-bit (*.pfm)</translation>
     </message>
 </context>
 <context>
@@ -3979,57 +4275,57 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="328"/>
+        <location filename="../app/hdrmainwindow.cpp" line="329"/>
         <source>Belichtungsreihe</source>
         <translation>Exposure series</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="338"/>
+        <location filename="../app/hdrmainwindow.cpp" line="339"/>
         <source>Focus-Stacking Algorithmen</source>
         <translation>Focus stacking algorithms</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="348"/>
+        <location filename="../app/hdrmainwindow.cpp" line="349"/>
         <source>Exif-Informationen</source>
         <translation>Exif information</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="353"/>
+        <location filename="../app/hdrmainwindow.cpp" line="354"/>
         <source>HDR-Histogramm</source>
         <translation>HDR histogram</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="364"/>
+        <location filename="../app/hdrmainwindow.cpp" line="365"/>
         <source>Expertenmodus</source>
         <translation>Expert mode</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="374"/>
+        <location filename="../app/hdrmainwindow.cpp" line="375"/>
         <source>Voreinstellungen</source>
         <translation>Presets</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="396"/>
+        <location filename="../app/hdrmainwindow.cpp" line="397"/>
         <source>Informationen</source>
         <translation>Information</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="457"/>
+        <location filename="../app/hdrmainwindow.cpp" line="458"/>
         <source>Timeline Window</source>
         <translation>Timeline</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="574"/>
+        <location filename="../app/hdrmainwindow.cpp" line="577"/>
         <source>Alle Dateien</source>
         <translation>All files</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="608"/>
+        <location filename="../app/hdrmainwindow.cpp" line="611"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Nevko Arvello project file</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="632"/>
+        <location filename="../app/hdrmainwindow.cpp" line="635"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/en/</translation>
     </message>
@@ -4105,12 +4401,12 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Painting tools</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="392"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="394"/>
         <source>Rahmenfarbe: Ambient</source>
         <translation>Frame colour: ambient</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="392"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="394"/>
         <source>Rahmenfarbe: Graukarte</source>
         <translation>Frame colour: grey card</translation>
     </message>
@@ -4150,7 +4446,7 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Reset all calculation settings to their defaults?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_title.cpp" line="66"/>
+        <location filename="../app/hdrmainwindow_title.cpp" line="67"/>
         <source>64-Bit</source>
         <translation>64-bit</translation>
     </message>
@@ -4304,7 +4600,7 @@ Brightness matching evens out large differences in brightness (for example light
     <message>
         <location filename="../gui/addoncommands.cpp" line="41"/>
         <location filename="../app/hdrmainwindow_exposureexport.cpp" line="77"/>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="328"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="330"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="119"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="316"/>
         <location filename="../app/hdrmainwindow_paint.cpp" line="585"/>
@@ -4584,7 +4880,7 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Only little space is left for further undo points. Do you want the undo points to be cleaned up automatically?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="329"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="331"/>
         <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="57"/>
         <source>Nicht genug Arbeitsspeicher für diese Änderung der Bilddaten. Die Bilddaten bleiben unverändert.</source>
         <translation>Not enough memory for this change of the image data. The image data stay unchanged.</translation>
@@ -14555,13 +14851,13 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Stack image sequence</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="235"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="237"/>
         <source>Focus-Stacking Erzeugung</source>
         <translation>Creating the focus stack</translation>
     </message>
     <message>
         <location filename="../model/exposureseries_raw.cpp" line="727"/>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="322"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="324"/>
         <source>RAW-Entwicklung</source>
         <translation>RAW development</translation>
     </message>

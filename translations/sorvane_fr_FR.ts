@@ -3096,15 +3096,311 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>HDRBatchWindow</name>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="13"/>
-        <location filename="../gui/hdrbatchwindow.cpp" line="22"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="71"/>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="57"/>
         <source>Stapelverarbeitung</source>
         <translation>Traitement par lots</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="22"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="83"/>
+        <source>Quelldaten</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="84"/>
+        <source>Ausgabedaten</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="90"/>
+        <source>Quellordner:</source>
+        <translation>Dossier source :</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="103"/>
+        <source>Zuordnung:</source>
+        <translation>Regroupement :</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="106"/>
+        <source>Automatische Zuordnung</source>
+        <translation>Regroupement automatique</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="106"/>
+        <source>Einzelbilder</source>
+        <translation>Images individuelles</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="107"/>
+        <source>2-Bilder Gruppierung</source>
+        <translation>Groupes de 2 images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="107"/>
+        <source>3-Bilder Gruppierung</source>
+        <translation>Groupes de 3 images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="108"/>
+        <source>4-Bilder Gruppierung</source>
+        <translation>Groupes de 4 images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="108"/>
+        <source>5-Bilder Gruppierung</source>
+        <translation>Groupes de 5 images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="109"/>
+        <source>6-Bilder Gruppierung</source>
+        <translation>Groupes de 6 images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="109"/>
+        <source>7-Bilder Gruppierung</source>
+        <translation>Groupes de 7 images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="110"/>
+        <source>8-Bilder Gruppierung</source>
+        <translation>Groupes de 8 images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="110"/>
+        <source>9-Bilder Gruppierung</source>
+        <translation>Groupes de 9 images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="122"/>
+        <source>Unterverzeichnisse einbeziehen</source>
+        <translation>Inclure les sous-dossiers</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="129"/>
+        <source>Zielordner:</source>
+        <translation>Dossier cible :</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="142"/>
+        <source>Zielformat:</source>
+        <translation>Format de sortie :</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="151"/>
+        <source>Dateien auf Festplatte umsortieren</source>
+        <translation>Trier les fichiers sur le disque</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="157"/>
+        <source>Namensmaske:</source>
+        <translation>Masque de nom :</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="178"/>
+        <source>Originaldateien löschen</source>
+        <translation>Supprimer les fichiers d&apos;origine</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="186"/>
+        <source>Unterverzeichnis pro Sequenz anlegen</source>
+        <translation>Un sous-dossier par séquence</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="193"/>
+        <source>Dateifilter</source>
+        <translation>Filtre de fichiers</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="196"/>
+        <source>Dateityp:</source>
+        <translation>Type de fichier :</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="198"/>
+        <source>alle Bilder</source>
+        <translation>Toutes les images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="199"/>
+        <source>Kamera RAW</source>
+        <translation>RAW d&apos;appareil</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="200"/>
+        <source>Jpeg</source>
+        <translation>JPEG</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="201"/>
+        <source>Tif</source>
+        <translation>TIFF</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="202"/>
+        <source>Png</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="203"/>
+        <source>HDR-Formate</source>
+        <translation>Formats HDR</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="210"/>
+        <source>Textfilter:</source>
+        <translation>Filtre de texte :</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="222"/>
+        <source>Verarbeitung</source>
+        <translation>Traitement</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="231"/>
+        <source>Algorithmus:</source>
+        <translation>Algorithme :</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="248"/>
+        <source>PP Voreinstellung:</source>
+        <translation>Préréglage de finition :</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="258"/>
+        <source>360 Grad Panorama mode</source>
+        <translation>Mode panorama 360 degrés</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="263"/>
+        <source>automatische Bildoptimierung</source>
+        <translation>Optimisation automatique de l&apos;image</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="269"/>
+        <source>Bildsequenzen</source>
+        <translation>Séquences d&apos;images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="329"/>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="341"/>
+        <source>Batchbutton Beenden</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="57"/>
         <source>Bildsequenz-Browser</source>
-        <translation>Navigateur de séquences d&apos;images</translation>
+        <translation>Navigateur de séquences</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="129"/>
+        <source>HDRBatchWindowBrowser Infotext nevko</source>
+        <translation>&lt;b&gt;Navigateur de séquences&lt;/b&gt;&lt;br&gt;Choisissez un dossier : Nevko affiche les séries d&apos;images trouvées. Ouvrez une série comme projet ou chargez les images cochées.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="130"/>
+        <source>HDRBatchWindow Infotext nevko</source>
+        <translation>&lt;b&gt;Traitement par lots&lt;/b&gt;&lt;br&gt;Choisissez un dossier source : Nevko y trouve les séries d&apos;images, affiche un aperçu de chacune et traite toutes les séries actives dans le dossier cible.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="220"/>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="55"/>
+        <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
+        <translation>Veuillez choisir des dossiers source et cible valides...</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="222"/>
+        <source>Starten</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_output.cpp" line="34"/>
+        <source>Zielpfad auswählen</source>
+        <translation>Choisir le dossier cible</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_output.cpp" line="60"/>
+        <source>Warnung</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_output.cpp" line="61"/>
+        <source>Batch Dateisortierung wurde aktiviert.</source>
+        <translation>Le tri des fichiers par lots est activé.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_output.cpp" line="61"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="22"/>
+        <source>Der Quellordner wird nach Dateien durchsucht.</source>
+        <translation>Recherche de fichiers dans le dossier source.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="36"/>
+        <source>Der Quellordner enthält keine Bilddateien.</source>
+        <translation>Le dossier source ne contient aucun fichier image.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="39"/>
+        <source>Order wird nach Bildsequenzen durchsucht...</source>
+        <translation>Recherche de séquences d&apos;images dans le dossier...</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="68"/>
+        <source>Quellpfad auswählen</source>
+        <translation>Choisir le dossier source</translation>
+    </message>
+    <message>
+        <location filename="../model/batchnames.cpp" line="12"/>
+        <source>TIF 8-Bit (*.tif)</source>
+        <translation>TIFF 8 bits (*.tif)</translation>
+    </message>
+    <message>
+        <location filename="../model/batchnames.cpp" line="13"/>
+        <source>Jpeg 8-Bit (*.jpg)</source>
+        <translation>JPEG 8 bits (*.jpg)</translation>
+    </message>
+    <message>
+        <location filename="../model/batchnames.cpp" line="14"/>
+        <source>TIFF 16-Bit (*.tiff)</source>
+        <translation>TIFF 16 bits (*.tiff)</translation>
+    </message>
+    <message>
+        <location filename="../model/batchnames.cpp" line="15"/>
+        <source>PNG 16-Bit (*.png)</source>
+        <translation>PNG 16 bits (*.png)</translation>
+    </message>
+    <message>
+        <location filename="../model/batchnames.cpp" line="16"/>
+        <source>Jpeg 16-Bit (*.jp2)</source>
+        <translation>JPEG 2000 16 bits (*.jp2)</translation>
+    </message>
+    <message>
+        <location filename="../model/batchnames.cpp" line="17"/>
+        <source>Radiance RGBE (*.hdr)</source>
+        <translation>Radiance RGBE (*.hdr)</translation>
+    </message>
+    <message>
+        <location filename="../model/batchnames.cpp" line="18"/>
+        <source>Open EXR (*.exr)</source>
+        <translation>OpenEXR (*.exr)</translation>
+    </message>
+    <message>
+        <location filename="../model/batchnames.cpp" line="19"/>
+        <source>TIFF 32-Bit (*.tif32)</source>
+        <translation>TIFF 32 bits (*.tif32)</translation>
+    </message>
+    <message>
+        <location filename="../model/batchnames.cpp" line="20"/>
+        <source>Portable Floatmap 32-Bit (*.pfm)</source>
+        <translation>Portable float map 32 bits (*.pfm)</translation>
     </message>
 </context>
 <context>
@@ -3979,57 +4275,57 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="328"/>
+        <location filename="../app/hdrmainwindow.cpp" line="329"/>
         <source>Belichtungsreihe</source>
         <translation>Série d&apos;expositions</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="338"/>
+        <location filename="../app/hdrmainwindow.cpp" line="339"/>
         <source>Focus-Stacking Algorithmen</source>
         <translation>Algorithmes d&apos;empilement de mise au point</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="348"/>
+        <location filename="../app/hdrmainwindow.cpp" line="349"/>
         <source>Exif-Informationen</source>
         <translation>Informations Exif</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="353"/>
+        <location filename="../app/hdrmainwindow.cpp" line="354"/>
         <source>HDR-Histogramm</source>
         <translation>Histogramme HDR</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="364"/>
+        <location filename="../app/hdrmainwindow.cpp" line="365"/>
         <source>Expertenmodus</source>
         <translation>Mode expert</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="374"/>
+        <location filename="../app/hdrmainwindow.cpp" line="375"/>
         <source>Voreinstellungen</source>
         <translation>Préréglages</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="396"/>
+        <location filename="../app/hdrmainwindow.cpp" line="397"/>
         <source>Informationen</source>
         <translation>Informations</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="457"/>
+        <location filename="../app/hdrmainwindow.cpp" line="458"/>
         <source>Timeline Window</source>
         <translation>Chronologie</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="574"/>
+        <location filename="../app/hdrmainwindow.cpp" line="577"/>
         <source>Alle Dateien</source>
         <translation>Tous les fichiers</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="608"/>
+        <location filename="../app/hdrmainwindow.cpp" line="611"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Fichier de projet Nevko Arvello</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="632"/>
+        <location filename="../app/hdrmainwindow.cpp" line="635"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/fr/</translation>
     </message>
@@ -4105,12 +4401,12 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Outils de dessin</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="392"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="394"/>
         <source>Rahmenfarbe: Ambient</source>
         <translation>Couleur du cadre : ambiante</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="392"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="394"/>
         <source>Rahmenfarbe: Graukarte</source>
         <translation>Couleur du cadre : carte grise</translation>
     </message>
@@ -4150,7 +4446,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Rétablir tous les réglages de calcul par défaut ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_title.cpp" line="66"/>
+        <location filename="../app/hdrmainwindow_title.cpp" line="67"/>
         <source>64-Bit</source>
         <translation>64 bits</translation>
     </message>
@@ -4304,7 +4600,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
     <message>
         <location filename="../gui/addoncommands.cpp" line="41"/>
         <location filename="../app/hdrmainwindow_exposureexport.cpp" line="77"/>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="328"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="330"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="119"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="316"/>
         <location filename="../app/hdrmainwindow_paint.cpp" line="585"/>
@@ -4584,7 +4880,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Il ne reste que peu d&apos;espace pour d&apos;autres points d&apos;annulation. Voulez-vous que les points d&apos;annulation soient nettoyés automatiquement ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="329"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="331"/>
         <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="57"/>
         <source>Nicht genug Arbeitsspeicher für diese Änderung der Bilddaten. Die Bilddaten bleiben unverändert.</source>
         <translation>Mémoire insuffisante pour cette modification des données d&apos;image. Les données d&apos;image restent inchangées.</translation>
@@ -14555,13 +14851,13 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Empiler une séquence d&apos;images</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="235"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="237"/>
         <source>Focus-Stacking Erzeugung</source>
         <translation>Création de l&apos;empilement de mise au point</translation>
     </message>
     <message>
         <location filename="../model/exposureseries_raw.cpp" line="727"/>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="322"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="324"/>
         <source>RAW-Entwicklung</source>
         <translation>Développement RAW</translation>
     </message>
