@@ -268,94 +268,100 @@ nevko_unity_group(model_tests
   tests/model/addons_test.cpp
   tests/model/alignmentthreads_test.cpp
   tests/model/badinput_test.cpp
+  tests/model/batchgrouping_photos_test.cpp
+  tests/model/batchgrouping_test.cpp
+  tests/model/batchnames_test.cpp)
+nevko_unity_group(model_tests
+  tests/model/batchresort_test.cpp
+  tests/model/batchscan_test.cpp
   tests/model/benchmarkrating_test.cpp
   tests/model/cameralist_test.cpp
-  tests/model/croparithmetic_test.cpp)
-nevko_unity_group(model_tests
+  tests/model/croparithmetic_test.cpp
   tests/model/cropcaption_test.cpp
   tests/model/croprecord_test.cpp
+  tests/model/depthexport_test.cpp)
+nevko_unity_group(model_tests
   tests/model/denoise_chain_test.cpp
   tests/model/depthanimation_test.cpp
-  tests/model/depthexport_test.cpp
   tests/model/exposure_geometry_test.cpp
   tests/model/exposure_loading_test.cpp
-  tests/model/exposure_metadata_test.cpp)
-nevko_unity_group(model_tests
-  tests/model/exposure_test.cpp
+  tests/model/exposure_metadata_test.cpp
   tests/model/exposure_views_test.cpp
   tests/model/exposureseries_add_test.cpp
+  tests/model/exposureseries_globalweights_test.cpp)
+nevko_unity_group(model_tests
+  tests/model/exposure_test.cpp
   tests/model/exposureseries_align_test.cpp
   tests/model/exposureseries_raw_test.cpp
   tests/model/exposureseries_rawapply_test.cpp
   tests/model/filmtypetable_test.cpp
-  tests/model/geometry2_definitions_test.cpp)
+  tests/model/geometry2_definitions_test.cpp
+  tests/model/geometry_definitions_test.cpp
+  tests/model/geometryshape_test.cpp)
 nevko_unity_group(model_tests
   tests/model/exposureseries_fusion_test.cpp
-  tests/model/geometry_definitions_test.cpp
-  tests/model/geometryshape_test.cpp
   tests/model/hdroperators_test.cpp
   tests/model/hdrstatistic_test.cpp
   tests/model/historystore_test.cpp
   tests/model/imagedecoder_test.cpp
-  tests/model/imagefileoutput_test.cpp)
+  tests/model/imagefileoutput_test.cpp
+  tests/model/lightsky_definitions_test.cpp
+  tests/model/loadscaling_test.cpp)
 nevko_unity_group(model_tests
   tests/model/exposureseries_geometry_test.cpp
   tests/model/imagefileinput_test.cpp
   tests/model/imageloader_test.cpp
-  tests/model/lightsky_definitions_test.cpp
-  tests/model/loadscaling_test.cpp
   tests/model/modeltestsupport.cpp
   tests/model/numbers_test.cpp
-  tests/model/operatortypes_test.cpp)
-nevko_unity_group(model_tests
-  tests/model/exposureseries_globalweights_test.cpp
-  tests/model/imagefileoutput_exchange_test.cpp
-  tests/model/optimizertrends_test.cpp
+  tests/model/operatortypes_test.cpp
   tests/model/options_test.cpp
-  tests/model/overlay_light_definitions_test.cpp
-  tests/model/overlay_texture_definitions_test.cpp
-  tests/model/overlay_tiltframe_definitions_test.cpp
-  tests/model/painterly_definitions_test.cpp)
+  tests/model/overlay_light_definitions_test.cpp)
 nevko_unity_group(model_tests
   tests/model/exposureseries_names_test.cpp
+  tests/model/imagefileoutput_exchange_test.cpp
+  tests/model/optimizertrends_test.cpp
+  tests/model/overlay_texture_definitions_test.cpp
+  tests/model/overlay_tiltframe_definitions_test.cpp
+  tests/model/painterly_definitions_test.cpp
   tests/model/pipeline_identity_test.cpp
-  tests/model/postprocessing_assistants_test.cpp
-  tests/model/postprocessing_chain_test.cpp
-  tests/model/postprocessing_presetfile_test.cpp
-  tests/model/postprocessing_realkernel_test.cpp
-  tests/model/ppoperatordefinitions_test.cpp
-  tests/model/project_test.cpp)
+  tests/model/postprocessing_assistants_test.cpp)
 nevko_unity_group(model_tests
   tests/model/exposureseries_project_test.cpp
+  tests/model/postprocessing_chain_test.cpp
   tests/model/postprocessing_grain_test.cpp
-  tests/model/ppoperators_test.cpp
+  tests/model/postprocessing_realkernel_test.cpp
+  tests/model/ppoperatordefinitions_test.cpp
+  tests/model/project_test.cpp
   tests/model/rawadjustdata_test.cpp
-  tests/model/rawadjustdesc_test.cpp
-  tests/model/scatterlight_definitions_test.cpp
-  tests/model/sepacontainers_test.cpp
-  tests/model/sepapainter_test.cpp)
+  tests/model/rawadjustdesc_test.cpp)
 nevko_unity_group(model_tests
   tests/model/exposureseries_test.cpp
+  tests/model/postprocessing_presetfile_test.cpp
+  tests/model/ppoperators_test.cpp
+  tests/model/scatterlight_definitions_test.cpp
+  tests/model/sepacontainers_test.cpp
+  tests/model/sepapainter_test.cpp
+  tests/model/separecords_test.cpp
+  tests/model/sharpen_definitions_test.cpp)
+nevko_unity_group(model_tests
   tests/model/rawadjustprofile_test.cpp
-  tests/model/sharpen_definitions_test.cpp
+  tests/model/smooth_definitions_test.cpp
   tests/model/stencildata_test.cpp
   tests/model/texgen_test.cpp
   tests/model/texturecatalogue_test.cpp
   tests/model/texturedatabase_test.cpp
-  tests/model/textureoperators_test.cpp)
+  tests/model/textureoperators_test.cpp
+  tests/model/tifflzw_test.cpp)
 nevko_unity_group(model_tests
-  tests/model/separecords_test.cpp
   tests/model/sepastorage_test.cpp
-  tests/model/smooth_definitions_test.cpp
+  tests/model/smoothing2_definitions_test.cpp
   tests/model/textureloader_test.cpp
-  tests/model/tifflzw_test.cpp
   tests/model/tonemap_addon_chain_test.cpp
   tests/model/translations_test.cpp
-  tests/model/usertextures_test.cpp)
-nevko_unity_group(model_tests
-  tests/model/smoothing2_definitions_test.cpp
-  tests/model/usertexturefromimage_test.cpp
+  tests/model/usertextures_test.cpp
   tests/model/versioncheck_test.cpp)
+nevko_unity_group(model_tests
+  tests/model/usertexturefromimage_test.cpp)
 
 nevko_unity_group(runtime_tests
   tests/runtime/openclmanager_test.cpp
@@ -595,43 +601,43 @@ nevko_unity_group(nevko_bench
 nevko_unity_group(nevko_model
   model/addonfiles.cpp
   model/alignmentthreads.cpp
+  model/batchgrouping.cpp
+  model/batchnames.cpp
+  model/batchresort.cpp
+  model/batchscan.cpp
   model/benchmarkphases.cpp
-  model/benchmarkrating.cpp
+  model/benchmarkrating.cpp)
+nevko_unity_group(nevko_model
+  model/addoninstall.cpp
   model/cameralist.cpp
   model/croparithmetic.cpp
   model/cropcaption.cpp
-  model/croprecord.cpp)
-nevko_unity_group(nevko_model
-  model/addoninstall.cpp
-  model/cameralist_data.cpp
+  model/croprecord.cpp
   model/depthanimation.cpp
   model/depthexport.cpp
-  model/exposure.cpp
-  model/exposure_bitmap.cpp
-  model/exposure_geometry.cpp
-  model/exposure_metadata.cpp)
+  model/exposure.cpp)
 nevko_unity_group(nevko_model
   model/addons.cpp
-  model/exposure_loading.cpp
+  model/cameralist_data.cpp
+  model/exposure_bitmap.cpp
+  model/exposure_geometry.cpp
+  model/exposure_metadata.cpp
   model/exposure_views.cpp
-  model/exposureseries_align.cpp
+  model/exposureseries.cpp
+  model/exposureseries_align.cpp)
+nevko_unity_group(nevko_model
+  model/exposure_loading.cpp
   model/exposureseries_fusion.cpp
   model/exposureseries_geometry.cpp
   model/exposureseries_names.cpp
-  model/exposureseries_numbers.cpp)
-nevko_unity_group(nevko_model
-  model/exposureseries.cpp
-  model/exposureseries_raw.cpp
+  model/exposureseries_numbers.cpp
   model/filmtypetable.cpp
   model/geometryshape.cpp
-  model/historystore.cpp
-  model/imagedecoder.cpp
-  model/loadscaling.cpp
-  model/operatordefinitions.cpp)
+  model/historystore.cpp)
 nevko_unity_group(nevko_model
   model/exposureseries_add.cpp
+  model/exposureseries_raw.cpp
   model/hdroperators.cpp
-  model/imagefileoutput.cpp
   model/imageloader.cpp
   model/optimizertrends.cpp
   model/postprocessing.cpp
@@ -639,38 +645,43 @@ nevko_unity_group(nevko_model
   model/ppoperatordefinitions.cpp)
 nevko_unity_group(nevko_model
   model/exposureseries_project.cpp
+  model/imagedecoder.cpp
+  model/loadscaling.cpp
+  model/operatordefinitions.cpp
   model/operatortypes.cpp
-  model/options.cpp
   model/postprocessing_assistants.cpp
   model/postprocessing_chain.cpp
-  model/project.cpp
-  model/rawadjustdata.cpp
-  model/rawadjustgroups.cpp)
+  model/project.cpp)
 nevko_unity_group(nevko_model
   model/hdrstatistic.cpp
+  model/options.cpp
+  model/rawadjustdata.cpp
+  model/rawadjustgroups.cpp
   model/rawadjustprofile.cpp
   model/sepaimagecontainer.cpp
   model/sepamaskdescription.cpp
-  model/sepapaintparams.cpp
-  model/sepaparam.cpp
-  model/serieshost.cpp
-  model/stencildata.cpp)
+  model/sepapaintparams.cpp)
 nevko_unity_group(nevko_model
   model/imagefileinput.cpp
   model/sepapainter.cpp
+  model/sepaparam.cpp
   model/sepastorage.cpp
+  model/serieshost.cpp
+  model/stencildata.cpp
   model/texturecatalogue.cpp
-  model/tiffiptc.cpp
+  model/tiffiptc.cpp)
+nevko_unity_group(nevko_model
+  model/imagefileoutput.cpp
+  model/sepamaskcontainer.cpp
+  model/texturedatabase.cpp
+  model/textureloader.cpp
+  model/usertexturefromimage.cpp
   model/versioncheck.cpp)
 nevko_unity_group(nevko_model
   model/rawadjustdesc.cpp
-  model/sepamaskcontainer.cpp
-  model/textureloader.cpp
-  model/tiffexif.cpp)
+  model/tiffexif.cpp
+  model/tifflzw.cpp)
 nevko_unity_group(nevko_model
-  model/texturedatabase.cpp
-  model/tifflzw.cpp
-  model/usertexturefromimage.cpp
   model/usertextures.cpp)
 
 nevko_unity_group(nevko_gui

@@ -3462,6 +3462,51 @@ Brightness matching evens out large differences in brightness (for example light
         <source>Bildsequenz-Browser</source>
         <translation>Image sequence browser</translation>
     </message>
+    <message>
+        <location filename="../model/batchnames.cpp" line="12"/>
+        <source>TIF 8-Bit (*.tif)</source>
+        <translation>TIFF 8-bit (*.tif)</translation>
+    </message>
+    <message>
+        <location filename="../model/batchnames.cpp" line="13"/>
+        <source>Jpeg 8-Bit (*.jpg)</source>
+        <translation>JPEG 8-bit (*.jpg)</translation>
+    </message>
+    <message>
+        <location filename="../model/batchnames.cpp" line="14"/>
+        <source>TIFF 16-Bit (*.tiff)</source>
+        <translation>TIFF 16-bit (*.tiff)</translation>
+    </message>
+    <message>
+        <location filename="../model/batchnames.cpp" line="15"/>
+        <source>PNG 16-Bit (*.png)</source>
+        <translation>PNG 16-bit (*.png)</translation>
+    </message>
+    <message>
+        <location filename="../model/batchnames.cpp" line="16"/>
+        <source>Jpeg 16-Bit (*.jp2)</source>
+        <translation>JPEG 2000 16-bit (*.jp2)</translation>
+    </message>
+    <message>
+        <location filename="../model/batchnames.cpp" line="17"/>
+        <source>Radiance RGBE (*.hdr)</source>
+        <translation>Radiance RGBE (*.hdr)</translation>
+    </message>
+    <message>
+        <location filename="../model/batchnames.cpp" line="18"/>
+        <source>Open EXR (*.exr)</source>
+        <translation>OpenEXR (*.exr)</translation>
+    </message>
+    <message>
+        <location filename="../model/batchnames.cpp" line="19"/>
+        <source>TIFF 32-Bit (*.tif32)</source>
+        <translation>TIFF 32-bit (*.tif32)</translation>
+    </message>
+    <message>
+        <location filename="../model/batchnames.cpp" line="20"/>
+        <source>Portable Floatmap 32-Bit (*.pfm)</source>
+        <translation>Portable float map 32-bit (*.pfm)</translation>
+    </message>
 </context>
 <context>
     <name>HDRBenchmarkWindow</name>

@@ -3460,7 +3460,52 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
     <message>
         <location filename="../gui/hdrbatchwindow.cpp" line="22"/>
         <source>Bildsequenz-Browser</source>
-        <translation>Navigateur de séquences d&apos;images</translation>
+        <translation>Navigateur de séquences</translation>
+    </message>
+    <message>
+        <location filename="../model/batchnames.cpp" line="12"/>
+        <source>TIF 8-Bit (*.tif)</source>
+        <translation>TIFF 8 bits (*.tif)</translation>
+    </message>
+    <message>
+        <location filename="../model/batchnames.cpp" line="13"/>
+        <source>Jpeg 8-Bit (*.jpg)</source>
+        <translation>JPEG 8 bits (*.jpg)</translation>
+    </message>
+    <message>
+        <location filename="../model/batchnames.cpp" line="14"/>
+        <source>TIFF 16-Bit (*.tiff)</source>
+        <translation>TIFF 16 bits (*.tiff)</translation>
+    </message>
+    <message>
+        <location filename="../model/batchnames.cpp" line="15"/>
+        <source>PNG 16-Bit (*.png)</source>
+        <translation>PNG 16 bits (*.png)</translation>
+    </message>
+    <message>
+        <location filename="../model/batchnames.cpp" line="16"/>
+        <source>Jpeg 16-Bit (*.jp2)</source>
+        <translation>JPEG 2000 16 bits (*.jp2)</translation>
+    </message>
+    <message>
+        <location filename="../model/batchnames.cpp" line="17"/>
+        <source>Radiance RGBE (*.hdr)</source>
+        <translation>Radiance RGBE (*.hdr)</translation>
+    </message>
+    <message>
+        <location filename="../model/batchnames.cpp" line="18"/>
+        <source>Open EXR (*.exr)</source>
+        <translation>OpenEXR (*.exr)</translation>
+    </message>
+    <message>
+        <location filename="../model/batchnames.cpp" line="19"/>
+        <source>TIFF 32-Bit (*.tif32)</source>
+        <translation>TIFF 32 bits (*.tif32)</translation>
+    </message>
+    <message>
+        <location filename="../model/batchnames.cpp" line="20"/>
+        <source>Portable Floatmap 32-Bit (*.pfm)</source>
+        <translation>Portable float map 32 bits (*.pfm)</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,7 @@
 #include "modeltestsupport.h"
 #include "operatordefaults.h"
 #include "runtime/openclmanager.h"
+#include "frame/RZ_dispatch.h"
 #include "frame/RZ_frame.h"
 #include "sharpen/RZ_sharpen.h"
 #include "tests/shared/stdoutcapture.h"

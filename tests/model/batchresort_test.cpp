@@ -1,0 +1,84 @@
+// Batch resort pass: the mask filter, the names built from a mask and the copy that may
+// delete its source.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "model/batchresort.h"
+
+namespace {
+
+struct NameCase
+{
+    const char* mask;
+    int series, image;
+    const char* name;
+};
+
+TEST(BatchResort, NamesFromMasks)
+{
+    const NameCase cases[] = {
+        {"Name_###_##", 1, 1, "Name_001_01"},
+        {"Name_###_##", 1, 2, "Name_001_02"},
+        {"Name_###_##", 3, 100, "Name_003_100"},  // a wider number prints in full
+        {"Urlaub", 2, 5, "Urlaub_002_05"},
+        {"Serie#", 4, 7, "Serie4_07"},
+        {"Serie#x", 4, 7, "Serie4x_07"},
+        {"", 1, 1, "_001_01"},
+        {"#-#-#-#-#-#-#-#", 5, 6, "5-6-0-0-0-0-0-0"},  // beyond six fields: zeros
+        {"A##B##C", 12, 3, "A12B03C"},
+        {"%d%s", 1, 1, "%d%s_001_01"},  // an unfiltered mask is literal text, never a format
+    };
+    for (const NameCase& c : cases)
+        EXPECT_EQ(BatchResortName(BatchResortPattern(QString::fromUtf8(c.mask)), c.series, c.image)
+                      .toStdString(),
+                  c.name)
+            << c.mask;
+}
+
+TEST(BatchResort, MaskFilterReplacesForeignCharacters)
+{
+    EXPECT_EQ(BatchFilterResortMask(QString::fromUtf8("Trip %1/ä")), "Trip _1__");
+    EXPECT_EQ(BatchFilterResortMask("Name_###_##"), "Name_###_##");
+    EXPECT_EQ(BatchFilterResortMask("a-b+(c)&$ #"), "a-b+(c)&$ #");
+    EXPECT_EQ(BatchFilterResortMask("x.y\\z"), "x_y_z");
+}
+
+void Write(const QString& path, const QByteArray& data)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(data);
+}
+
+TEST(BatchResort, CopyDeletesSourceOnlyAfterAFullCopy)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString d = dir.path();
+    Write(d + "/a.NEF", "aaaa");
+    Write(d + "/b.NEF", "bbbb");
+    Write(d + "/taken.NEF", "old");
+
+    EXPECT_EQ(BatchResortCopy(d + "/a.NEF", d + "/copy.NEF", false), eBatchResortCopied);
+    EXPECT_TRUE(QFile::exists(d + "/a.NEF"));
+
+    EXPECT_EQ(BatchResortCopy(d + "/a.NEF", d + "/moved.NEF", true), eBatchResortCopiedAndMoved);
+    EXPECT_FALSE(QFile::exists(d + "/a.NEF"));
+    EXPECT_EQ(QFileInfo(d + "/moved.NEF").size(), 4);
+
+    // An existing target keeps its content and the source stays.
+    EXPECT_EQ(BatchResortCopy(d + "/b.NEF", d + "/taken.NEF", true), eBatchResortSkipped);
+    EXPECT_TRUE(QFile::exists(d + "/b.NEF"));
+    QFile taken(d + "/taken.NEF");
+    ASSERT_TRUE(taken.open(QIODevice::ReadOnly));
+    EXPECT_EQ(taken.readAll(), QByteArray("old"));
+
+    // A missing folder: skipped, source kept.
+    EXPECT_EQ(BatchResortCopy(d + "/b.NEF", d + "/none/b.NEF", true), eBatchResortSkipped);
+    EXPECT_TRUE(QFile::exists(d + "/b.NEF"));
+}
+
+}  // namespace
