@@ -1,10 +1,13 @@
 // The main window's part of the selective painter: the pictures it paints on and over (the
-// post-processing output and the fused picture), its error box and the mask picture
-// dialogs, all through this window's dialogs. GUI thread only.
+// post-processing output and the fused picture), its error and warning boxes, the mask and
+// composite picture dialogs and its user textures, all through this window. GUI thread only.
 #include "app/hdrmainwindow.h"
 
 #include "app/mainwindowdialogs.h"
 #include "gui/selectivepainter.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
 
 namespace {
 
@@ -37,7 +40,24 @@ public:
     {
         m_pWindow->Dialogs().ShowError(nullptr, title, text);
     }
-    QString AskMaskImageFile() override
+    QString AskMaskImageFile() override { return AskSingleImageFile(); }
+    QString AskCompositeImageFile() override { return AskSingleImageFile(); }
+    // The safety question stays the widget kit's, which honours the options' switch.
+    void ShowWarning(QWidget* parent, const QString& title, const QString& text) override
+    {
+        m_pWindow->Dialogs().ShowNotice(parent, QMessageBox::Warning, title, text,
+                                        QCoreApplication::translate("CSePa_MaskControls", "OK"), QString());
+    }
+    CUserTextures* UserTextures() const override { return &m_pWindow->UserTextures(); }
+    CUserTextureCommands* UserTextureCommands() const override { return &m_pWindow->UserTextureCommands(); }
+    void SaveMaskImage(int width, int height, const unsigned short* mask) override
+    {
+        m_pWindow->SaveGrey16BufferToImage(width, height, const_cast<unsigned short*>(mask));
+    }
+
+private:
+    // The main window's single-picture open dialog, shared by mask and composite pictures.
+    QString AskSingleImageFile()
     {
         QString filter = m_pWindow->OpenImageFilter();
         const QStringList chosen = m_pWindow->Dialogs().GetOpenImageFiles(
@@ -45,12 +65,7 @@ public:
             &filter, false);
         return chosen.isEmpty() ? QString() : chosen.first();
     }
-    void SaveMaskImage(int width, int height, const unsigned short* mask) override
-    {
-        m_pWindow->SaveGrey16BufferToImage(width, height, const_cast<unsigned short*>(mask));
-    }
 
-private:
     HDRMainWindow* m_pWindow;
 };
 

@@ -5,6 +5,7 @@
 #include "gui/sepaimage.h"
 #include "gui/sepamaskcontrols.h"
 #include "gui/separadar.h"
+#include "gui/sepatexturedb.h"
 #include "model/sepabuffer.h"
 #include "model/sepaimagecontainer.h"
 #include "model/sepamaskcontainer.h"
@@ -59,7 +60,8 @@ CSelectivePainter::CSelectivePainter(QWidget* parent, ISelectivePainterHost* hos
 
     m_pPaintControls = new CSePa_PaintControls(this, this);
     m_pColorWheel = new CSePa_ColorWheel(this);
-    m_pCentralControls = new CSePa_CentralControls(this, nullptr, m_pColorWheel, this);
+    m_pSelector = new CSePa_Selector(this);
+    m_pCentralControls = new CSePa_CentralControls(this, m_pSelector, m_pColorWheel, this);
     left->addWidget(m_pPaintControls, 0);
     left->addWidget(m_pCentralControls, 0);
 
@@ -85,6 +87,7 @@ CSelectivePainter::CSelectivePainter(QWidget* parent, ISelectivePainterHost* hos
     connect(m_pMaskDisplayControls, &CSePa_MaskDisplayControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
     connect(m_pMaskControls, &CSePa_MaskControls::SigStopPainting, m_pPaintControls,
             &CSePa_PaintControls::OnStopPainting);
+    connect(m_pSelector, &CSePa_Selector::SigTextureSelect, m_pMaskControls, &CSePa_MaskControls::TXT_OnSelect);
     connect(m_pMaskControls, &CSePa_MaskControls::SigSelected, m_pMaskContainer, &CSePa_MaskContainer::OnSelectMask);
     connect(m_pMaskControls, &CSePa_MaskControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
     connect(m_pMaskControls, &CSePa_MaskControls::SigSelectTexture, m_pCentralControls,
@@ -92,6 +95,10 @@ CSelectivePainter::CSelectivePainter(QWidget* parent, ISelectivePainterHost* hos
     connect(m_pMaskControls, &CSePa_MaskControls::SigOpenColorWheel, m_pCentralControls,
             &CSePa_CentralControls::OnOpenColorWheel);
     connect(image, &CSePa_Image::SigImageEntered, m_pMaskControls, &CSePa_MaskControls::OnImageEntered);
+    // The selector opens on the calling mask's texture slot and closes back to the canvas.
+    connect(m_pCentralControls, &CSePa_CentralControls::SigInitSelector, m_pSelector, &CSePa_Selector::Init);
+    connect(m_pSelector, &CSePa_Selector::SigClose, m_pCentralControls,
+            &CSePa_CentralControls::OnCloseCentralControls);
     connect(m_pCentralControls, &CSePa_CentralControls::SigInitColorWheel, m_pColorWheel, &CSePa_ColorWheel::Init);
     connect(m_pColorWheel, &CSePa_ColorWheel::SigClose, m_pCentralControls,
             &CSePa_CentralControls::OnCloseCentralControls);
@@ -263,4 +270,31 @@ void CSelectivePainter::SaveMaskImage(int width, int height, const unsigned shor
 {
     if (m_pHost)
         m_pHost->SaveMaskImage(width, height, mask);
+}
+
+QString CSelectivePainter::AskCompositeImageFile()
+{
+    return m_pHost ? m_pHost->AskCompositeImageFile() : QString();
+}
+
+bool CSelectivePainter::AskSafetyQuestion(QWidget* parent, const QString& title, const QString& text,
+                                          const QString& yes, const QString& no)
+{
+    return m_pHost ? m_pHost->AskSafetyQuestion(parent, title, text, yes, no)
+                   : ISePa_Window::AskSafetyQuestion(parent, title, text, yes, no);
+}
+
+void CSelectivePainter::ShowWarning(QWidget* parent, const QString& title, const QString& text)
+{
+    if (m_pHost)
+        m_pHost->ShowWarning(parent, title, text);
+    else
+        ISePa_Window::ShowWarning(parent, title, text);
+}
+
+CUserTextures* CSelectivePainter::UserTextures() const { return m_pHost ? m_pHost->UserTextures() : nullptr; }
+
+CUserTextureCommands* CSelectivePainter::UserTextureCommands() const
+{
+    return m_pHost ? m_pHost->UserTextureCommands() : nullptr;
 }

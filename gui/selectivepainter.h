@@ -31,6 +31,7 @@ class CSePa_MaskDisplayControls;
 class CSePa_MaskControls;
 class CSePa_PageControls;
 class CSePa_ColorWheel;
+class CSePa_Selector;
 struct SSePa_Data;
 
 namespace Helper {
@@ -51,6 +52,23 @@ public:
     virtual void ShowCriticalError(const QString& title, const QString& text) = 0;
     // The single-picture open dialog of a mask load; empty when cancelled.
     virtual QString AskMaskImageFile() { return QString(); }
+    // The same dialog for the picture of a composite mask; empty when cancelled.
+    virtual QString AskCompositeImageFile() { return QString(); }
+    // The yes/no safety question before a destructive action; true to go ahead. By default
+    // the widget kit's safety question, which the options may switch off.
+    virtual bool AskSafetyQuestion(QWidget* parent, const QString& title, const QString& text, const QString& yes,
+                                   const QString& no)
+    {
+        return SePa_SafetyQuestion(parent, title, text, yes, no);
+    }
+    // A warning with one button.
+    virtual void ShowWarning(QWidget* parent, const QString& title, const QString& text)
+    {
+        SePa_Warning(parent, title, text);
+    }
+    // The main window's user textures and their commands; null without them.
+    virtual CUserTextures* UserTextures() const { return nullptr; }
+    virtual CUserTextureCommands* UserTextureCommands() const { return nullptr; }
     // Asks for a file name and writes the 16-bit grey mask as a picture.
     virtual void SaveMaskImage(int /*width*/, int /*height*/, const unsigned short* /*mask*/) {}
 };
@@ -87,7 +105,7 @@ public:
     // Empties all masks and pictures and resets the engine record and the panels' values.
     void Clear();
     // Shows the error box with the exception's text; with clear set, Clear() first.
-    void ProcessException(const std::exception& e, bool clear);
+    void ProcessException(const std::exception& e, bool clear) override;
 
     // IProject: the painter's folder "SelectivePainter" inside the data folder.
     void SaveProject(QSettings& settings, const QString& dataPath) const override;
@@ -120,7 +138,7 @@ public:
     // ISePa_Window / ISePa_Host
     CSePa_Painter* Painter() const override { return m_pPainter; }
     CSePa_MaskContainer* MaskContainer() const override { return m_pMaskContainer; }
-    CSePa_ImageContainer* ImageContainer() const { return m_pImageContainer; }
+    CSePa_ImageContainer* ImageContainer() const override { return m_pImageContainer; }
     Helper::SImageMetric GetSourceImage() const override;
     Helper::SImageMetric GetHDRImage() const override;
     CSePa_PaintParam::SParam GetPaintParam(const CSePa_MaskDescription& mask) const override;
@@ -130,6 +148,12 @@ public:
     QSize ScreenSize() const override { return s_ScreenSize(); }
     QString AskMaskImageFile() override;
     void SaveMaskImage(int width, int height, const unsigned short* mask) override;
+    QString AskCompositeImageFile() override;
+    bool AskSafetyQuestion(QWidget* parent, const QString& title, const QString& text, const QString& yes,
+                           const QString& no) override;
+    void ShowWarning(QWidget* parent, const QString& title, const QString& text) override;
+    CUserTextures* UserTextures() const override;
+    CUserTextureCommands* UserTextureCommands() const override;
 
     CSePa_CentralControls* CentralControls() const { return m_pCentralControls; }
     CSePa_PaintControls* PaintControls() const { return m_pPaintControls; }
@@ -137,6 +161,7 @@ public:
     CSePa_MaskDisplayControls* MaskDisplayControls() const { return m_pMaskDisplayControls; }
     CSePa_MaskControls* MaskControls() const { return m_pMaskControls; }
     CSePa_PageControls* PageControls() const { return m_pPageControls; }
+    CSePa_Selector* Selector() const { return m_pSelector; }
 
 public slots:
     void OnUpdate(quint32 flags);
@@ -174,6 +199,7 @@ private:
     CSePa_MaskControls* m_pMaskControls = nullptr;
     CSePa_PageControls* m_pPageControls = nullptr;
     CSePa_ColorWheel* m_pColorWheel = nullptr;
+    CSePa_Selector* m_pSelector = nullptr;
     mutable bool m_bProjectFailed = false;
     mutable QString m_sProjectFailure;
 };

@@ -4,15 +4,26 @@
 
 #include <QCoreApplication>
 
-bool ISePa_Window::AskSafetyQuestion(QWidget* parent, const QString& title, const QString& text, const QString& yes,
-                                     const QString& no)
+bool SePa_SafetyQuestion(QWidget* parent, const QString& title, const QString& text, const QString& yes,
+                         const QString& no)
 {
     return GUI::SecurityQuery(parent, title, text, yes, no, true, true);
 }
 
-void ISePa_Window::ShowWarning(QWidget* parent, const QString& title, const QString& text)
+void SePa_Warning(QWidget* parent, const QString& title, const QString& text)
 {
     GUI::Warning(parent, title, text, QCoreApplication::translate("CSePa_MaskControls", "OK"));
+}
+
+bool ISePa_Window::AskSafetyQuestion(QWidget* parent, const QString& title, const QString& text, const QString& yes,
+                                     const QString& no)
+{
+    return SePa_SafetyQuestion(parent, title, text, yes, no);
+}
+
+void ISePa_Window::ShowWarning(QWidget* parent, const QString& title, const QString& text)
+{
+    SePa_Warning(parent, title, text);
 }
 
 void ISePa_Window::ProcessException(const std::exception& e, bool)

@@ -19,6 +19,12 @@ class CUserTextureCommands;
 class CUserTextures;
 class QWidget;
 
+// The widget kit's safety question (suppressible in the options) and warning box, as the
+// painter asks them when no one answers in its place.
+bool SePa_SafetyQuestion(QWidget* parent, const QString& title, const QString& text, const QString& yes,
+                         const QString& no);
+void SePa_Warning(QWidget* parent, const QString& title, const QString& text);
+
 class ISePa_Window
 {
 public:

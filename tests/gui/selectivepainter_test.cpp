@@ -3,11 +3,14 @@
 // trip through the window (masks, composite picture and records byte for byte), the
 // committed version 2.0 and version 1 projects, unknown versions, stale and foreign files,
 // a failing save, clearing, and the geometry follow-ups of masks and composite pictures
-// with a refused allocation.
+// with a refused allocation; the hooks of the mask pages answered through the host and the
+// texture selector as the central page.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QShortcut>
+#include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -17,18 +20,24 @@
 #include "gui/kit/shortcutshelper.h"
 #include "gui/selectivepainter.h"
 #include "gui/sepacontrols.h"
+#include "gui/sepamaskcontrols.h"
+#include "gui/sepatexturedb.h"
+#include "gui/usertexturecommands.h"
 #include "kit/helperexceptions.h"
 #include "model/project.h"
 #include "model/sepaimagecontainer.h"
 #include "model/sepamaskcontainer.h"
 #include "model/sepapainter.h"
 #include "model/sepastorage.h"
+#include "model/usertextures.h"
+#include "runtime/hdrprogresswindow.h"
 #include "test_registry.h"
 #include "tests/shared/buildpaths.h"
 #include "tests/shared/stdoutcapture.h"
 
 #include <functional>
 #include <new>
+#include <stdexcept>
 #include <vector>
 
 using Desc = CSePa_MaskDescription;
@@ -61,6 +70,27 @@ public:
     {
         errors << title + QLatin1Char('|') + text;
     }
+
+    // The mask pages' questions, files and warnings, answered without a modal loop.
+    QString compositeFile;
+    bool questionAnswer = false;
+    QStringList questions;  // titles asked
+    QStringList warnings;   // "title|text"
+    CUserTextures* textures = nullptr;
+    CUserTextureCommands* textureCommands = nullptr;
+
+    QString AskCompositeImageFile() override { return compositeFile; }
+    bool AskSafetyQuestion(QWidget*, const QString& title, const QString&, const QString&, const QString&) override
+    {
+        questions << title;
+        return questionAnswer;
+    }
+    void ShowWarning(QWidget*, const QString& title, const QString& text) override
+    {
+        warnings << title + QLatin1Char('|') + text;
+    }
+    CUserTextures* UserTextures() const override { return textures; }
+    CUserTextureCommands* UserTextureCommands() const override { return textureCommands; }
 };
 
 QSize Screen() { return QSize(1920, 1200); }
@@ -129,6 +159,12 @@ private:
     {
         host.errors.clear();
         host.picture.clear();
+        host.compositeFile.clear();
+        host.questionAnswer = false;
+        host.questions.clear();
+        host.warnings.clear();
+        host.textures = nullptr;
+        host.textureCommands = nullptr;
         if (width > 0)
             host.SetPicture(width, height);
         auto window = std::make_unique<CSelectivePainter>(nullptr, &host);
@@ -142,7 +178,10 @@ private slots:
     {
         RZ_UI_Init(nullptr, QThread::idealThreadCount());
         CSelectivePainter::s_ScreenSize = &Screen;
+        // Picture loads show no progress window.
+        HDRProgressThread::SetDisplayChoiceSource([] { return 0; });
     }
+    void cleanupTestCase() { HDRProgressThread::SetDisplayChoiceSource(nullptr); }
     void cleanup()
     {
         CSelectivePainter::GeometryStepHook() = nullptr;
@@ -198,6 +237,95 @@ private slots:
         });
         QVERIFY(window->Show());
         QVERIFY(stillShown);
+    }
+
+    // The composite page reaches the host through the window: the picture chosen in its
+    // dialog fills the slot, an unreadable one ends in the warning, a declined safety
+    // question keeps the mask, and a failure of the page ends in the error box.
+    void maskPageHooksReachTheHost()
+    {
+        QTemporaryDir dir;
+        auto window = MakeWindow(32, 24);
+        CSePa_MaskControls* controls = window->MaskControls();
+        controls->OnTypeSelected(1);
+        CSePa_MaskContainer& masks = *window->MaskContainer();
+        masks.GetSelectedMaskBufferParam()->bActive = true;
+        controls->Update(0x10);
+
+        QImage red(40, 30, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        host.compositeFile = dir.filePath(QStringLiteral("red.png"));
+        QVERIFY(red.save(host.compositeFile));
+        controls->COM_OnImageClicked();
+        const unsigned int slot = masks.SelectedMask().SubTypeIdx();
+        const TSePa_ImageBuffer& picture = *window->ImageContainer()->AccessCompositeImageBuffer(slot);
+        QVERIFY(picture.GetParam()->bOccupied);
+        QVERIFY(picture.GetData()[0] > 0xF000 && picture.GetData()[2] < 0x1000);  // red
+        QCOMPARE(masks.GetSelectedMaskParam()->strCOM_ImagePath, host.compositeFile);
+
+        host.compositeFile = dir.filePath(QStringLiteral("missing.png"));
+        controls->COM_OnImageClicked();
+        QCOMPARE(host.warnings.size(), 1);
+        QVERIFY(host.warnings[0].startsWith(QStringLiteral("Bild laden|")));
+        QCOMPARE(masks.GetSelectedMaskParam()->strCOM_ImagePath, dir.filePath(QStringLiteral("red.png")));
+
+        host.questionAnswer = false;
+        controls->RemoveButton()->click();
+        QCOMPARE(host.questions, QStringList{QStringLiteral("Maske Löschen")});
+        QVERIFY(masks.GetSelectedMaskBufferParam()->bActive);
+        QVERIFY(picture.GetParam()->bOccupied);
+
+        ISePa_Window* pages = window.get();
+        pages->ProcessException(std::runtime_error("flip failed"), false);
+        QCOMPARE(host.errors, QStringList{QStringLiteral("Critical Error|A system error has occurred: flip failed.")});
+        QVERIFY(masks.IsCreated());
+    }
+
+    // The selector is the central page: a texture mask opening it hands over its slot,
+    // the grid sees the host's user textures, a click chooses the texture for the mask
+    // panel and returns to the canvas; the database reset asks the host first.
+    void selectorIsTheCentralPage()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.path() + QLatin1Char('/');
+        CUserTextures textures(folder, {folder + "Addons/textures/", folder + "textures/", folder + "system/"});
+        CUserTextureCommands commands(nullptr, &textures);
+        auto window = MakeWindow(32, 24);
+        host.textures = &textures;
+        host.textureCommands = &commands;
+        QVERIFY(QDir().mkpath(folder + "textures"));
+        QFile texture(textures.FilePath(5));
+        QVERIFY(texture.open(QIODevice::WriteOnly));
+        texture.write("x");
+        texture.close();
+
+        CSePa_Selector* selector = window->Selector();
+        QVERIFY(selector);
+        auto* stack = qobject_cast<QStackedWidget*>(selector->parentWidget());
+        QVERIFY(stack);
+        QCOMPARE(stack->indexOf(selector), static_cast<int>(CSePa_CentralControls::AREA_SELECTOR));
+        ISePa_Window* pages = window.get();
+        QCOMPARE(pages->UserTextureCommands(), &commands);
+
+        emit window->MaskControls()->SigSelectTexture(805);
+        QCOMPARE(window->CentralControls()->CurrentArea(), CSePa_CentralControls::AREA_SELECTOR);
+        QCOMPARE(stack->currentWidget(), selector);
+        QCOMPARE(selector->CurrentSlot(), 805);
+        QVERIFY(selector->HasUserTextures());
+        QVERIFY(selector->Thumbnail(5)->IconParam().bSelected);
+        QVERIFY(!window->IsImageActive());
+
+        host.questionAnswer = false;
+        selector->OnResetSet();
+        QCOMPARE(host.questions.size(), 1);
+        QVERIFY(textures.SelectivePainterIsUserTexture(805));
+
+        window->MaskControls()->OnTypeSelected(2, true);
+        QSignalSpy updates(window->MaskControls(), &CSePa_MaskControls::SigUpdate);
+        selector->OnTextureSelect(3);
+        QCOMPARE(updates.count(), 1);
+        QCOMPARE(updates.at(0).at(0).toUInt(), 0x11u);
+        QCOMPARE(window->CentralControls()->CurrentArea(), CSePa_CentralControls::AREA_IMAGE);
     }
 
     void createShortcutsWithoutHelperChangesNothing()
