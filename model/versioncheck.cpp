@@ -2,9 +2,11 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QUrl>
 
 #include "model/programversion.h"
@@ -60,9 +62,24 @@ EWelcomePageOutcome ProcessWelcomePage(const QString& text, const QString& folde
 SVersionList ReadVersionList(const QString& path, const QString& product, const QString& locale)
 {
     SVersionList list;
-    if (!QFileInfo::exists(path))
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
         return list;
-    QSettings ini(path, QSettings::IniFormat);
+    // QSettings keeps one parsed copy of each file for the whole process and parses it again
+    // only when the file's size or time stamp changed: a list rewritten with the same length
+    // within the same millisecond would read as the one before. The current bytes are parsed
+    // from a private copy under a fresh name instead.
+    const QByteArray bytes = file.readAll();
+    QTemporaryDir scratch;
+    if (!scratch.isValid())
+        return list;
+    const QString copy = scratch.filePath(QStringLiteral("versions.ini"));
+    {
+        QFile out(copy);
+        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+            return list;
+    }
+    QSettings ini(copy, QSettings::IniFormat);
     list.major = ini.value(product + QStringLiteral("_major"), 0).toInt();
     list.minor = ini.value(product + QStringLiteral("_minor"), 0).toInt();
     list.build = ini.value(product + QStringLiteral("_build"), 0).toInt();

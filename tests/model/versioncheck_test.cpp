@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -111,6 +113,27 @@ TEST(VersionCheck, StoresTheListInOneStep)
     EXPECT_EQ(ReadVersionList(path, kProduct, QStringLiteral("de_DE")).major, 5);
     // A folder that does not exist: nothing written, reported.
     EXPECT_FALSE(StoreVersionList(dir.filePath(QStringLiteral("missing/versiondownload.ini")), QStringLiteral("x")));
+}
+
+// A list rewritten at once with the same length reads as the new one (a cached parse of the
+// earlier file must not answer).
+TEST(VersionCheck, ARewrittenListOfTheSameLengthReadsNew)
+{
+    modeltest::EnsureQApplication();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("versiondownload.ini"));
+    ASSERT_TRUE(StoreVersionList(path, QStringLiteral("[General]\nNevko Arvello_major=22\nNevko Arvello_minor=0")));
+    EXPECT_EQ(ReadVersionList(path, kProduct, QStringLiteral("de_DE")).major, 22);
+    const QDateTime written = QFileInfo(path).lastModified();
+    ASSERT_TRUE(StoreVersionList(path, QStringLiteral("[General]\nNevko Arvello_major=4\nNevko Arvello_minor=43")));
+    // Within the same millisecond as the first write.
+    QFile rewritten(path);
+    ASSERT_TRUE(rewritten.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(rewritten.setFileTime(written, QFileDevice::FileModificationTime));
+    rewritten.close();
+    const SVersionList list = ReadVersionList(path, kProduct, QStringLiteral("de_DE"));
+    EXPECT_EQ(list.major, 4);
+    EXPECT_EQ(list.minor, 43);
 }
 
 TEST(VersionCheck, UpdateTextWithItsPiecesAndNumbers)
