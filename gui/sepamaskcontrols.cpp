@@ -499,7 +499,7 @@ void CSePa_MaskControls::CreateCompositeControls(QVBoxLayout* layout)
 
     auto* row = new QHBoxLayout();
     m_pCOM_Tiling = IconButton(this, "SP_Tiling", "tooltip Selective Painter Window Composite Image Tiling", false);
-    m_pCOM_AutoAspect = IconButton(this, "SP_AspectLock", "tooltip Selective Painter Window Composite Image Auto Aspect", false);
+    m_pCOM_AutoAspect = IconButton(this, "SePa_RatioLock", "tooltip Selective Painter Window Composite Image Auto Aspect", false);
     m_pCOM_FlipX = IconButton(this, "SP_ComposingMirror", "tooltip Selective Painter Window Composite Image Flip Horizontally", false);
     m_pCOM_FlipY = IconButton(this, "SP_ComposingFlip", "tooltip Selective Painter Window Composite Image Flip Vertically", false);
     m_pCOM_Tiling->setCheckable(true);

@@ -2493,7 +2493,7 @@ def sp_tiles(u, v):
                          PP_BLUE, OUTLINE)])
 
 
-def sp_aspect_lock(u, v):
+def sepa_ratio_lock(u, v):
     return paint(u, v, [(sd_round_box(u, v, 0.08, 0.22, 0.70, 0.78, 0.06), PP_GREY, OUTLINE),
                         (sd_arc(u, v, 0.74, 0.50, 0.10, 0.04, 180, 360), OUTLINE),
                         (sd_box(u, v, 0.60, 0.50, 0.88, 0.78), (200, 160, 40, 255), OUTLINE)])
@@ -2531,7 +2531,7 @@ def sp_database(u, v):
 
 SP_PANEL_ICONS.update({
     "SP_Tiling": sp_tiles,
-    "SP_AspectLock": sp_aspect_lock,
+    "SePa_RatioLock": sepa_ratio_lock,
     "SP_ComposingMirror": sp_mirror(False),
     "SP_ComposingFlip": sp_mirror(True),
     "SP_texture_additional": sp_sign(True),

@@ -380,7 +380,7 @@ const struct
     {"SP_SmoothStrong_disabled", 1},
     {"SP_ToDefault", 1},
     {"SP_Tiling", 1},
-    {"SP_AspectLock", 1},
+    {"SePa_RatioLock", 1},
     {"SP_ComposingMirror", 1},
     {"SP_ComposingFlip", 1},
     {"SP_texture_additional", 1},
