@@ -246,6 +246,14 @@ private slots:
         QCOMPARE(w.ExposureSeries()->GetNumExposures(), 3);
         QSignalSpy loaded(w.ProfileControls(), &CRawModuleProfileControls::SigProfileDataSet);
         w.show();
+        // The large preview calculates first; the thumbnails wait for the one thread. This is
+        // read before the event loop runs: a finished preview hands the thread on through a
+        // queued signal, so once events run a thumbnail may already hold it.
+        QVERIFY(CRawModuleLabel::g_pCalcThread);
+        QCOMPARE(CRawModuleLabel::g_pCalcThread->parent(), static_cast<QObject*>(w.Image()));
+        QVERIFY(w.IsControlsDisabled());
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::ForbiddenCursor);
+        QCOMPARE(w.ExposureSeries()->GetNumNeedsCalc(), 3);
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(loaded.count(), 1);  // the automatic profile, selected at the show
         // Three columns: the strip; the profile row above the preview; the control column.
@@ -254,12 +262,6 @@ private slots:
         QVERIFY(w.Image()->geometry().right() < w.Controls()->geometry().left());
         QVERIFY(w.Options()->geometry().bottom() < w.Selector()->geometry().top());
         QVERIFY(w.Controls()->geometry().bottom() < w.LowerControls()->geometry().top());
-        // The large preview calculates first; the thumbnails wait for the one thread.
-        QVERIFY(CRawModuleLabel::g_pCalcThread);
-        QCOMPARE(CRawModuleLabel::g_pCalcThread->parent(), static_cast<QObject*>(w.Image()));
-        QVERIFY(w.IsControlsDisabled());
-        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::ForbiddenCursor);
-        QCOMPARE(w.ExposureSeries()->GetNumNeedsCalc(), 3);
         // The close button does not close the window while it calculates.
         w.LowerControls()->CloseButton()->click();
         w.reject();
