@@ -26,6 +26,7 @@
 #include "model/croprecord.h"
 #include "model/depthanimation.h"
 #include "model/depthexport.h"
+#include "platform/checkedsave.h"
 #include "model/exposure.h"
 #include "model/exposureseries.h"
 #include "model/options.h"
@@ -176,9 +177,7 @@ void HDRMainWindow::CalcWebAnim(bool masterMetadata, int frames, int quality, in
     page.date = now.date().toString(Qt::TextDate);
     page.time = QTime::currentTime().toString(Qt::TextDate);
     const QString pagePath = folder + QStringLiteral("/Web.html");
-    QSaveFile file(pagePath);
-    const bool written =
-        file.open(QIODevice::WriteOnly) && file.write(nevko::WebAnimationPageText(page)) >= 0 && file.commit();
+    const bool written = nevko::platform::SaveFileChecked(pagePath, nevko::WebAnimationPageText(page));
     HDRProgressThread::AddMessage(14, 1.0f);
     if (!written) {
         ShowExportWarning(tr("Die Datei kann nicht geschrieben werden:") + QLatin1Char(' ') + pagePath);
@@ -326,7 +325,8 @@ void HDRMainWindow::ExportVrml(float quality, float width, float height, int typ
     bool written = file.open(QIODevice::WriteOnly)
                    && nevko::WriteVrmlScene(&file, gridPicture.get(), grid, shape, nevko::ProductReleaseTitle(),
                                             [](float f) { HDRProgressThread::AddMessage(15, f); });
-    written = written && file.commit();
+    // commit() alone answers true when the last flush of its buffer failed (a full disk).
+    written = written && file.flush() && file.error() == QFileDevice::NoError && file.commit();
     HDRProgressThread::AddMessage(15, 1.0f);
     if (!written) {
         ShowExportWarning(tr("Die Datei kann nicht geschrieben werden:") + QLatin1Char(' ') + scenePath);

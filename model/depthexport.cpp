@@ -1,10 +1,11 @@
 #include "model/depthexport.h"
 
+#include "platform/checkedsave.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <charconv>
@@ -578,24 +579,26 @@ bool WriteMovie(const QString& path, const QStringList& frameFiles)
     }
     if (!MovieFits(sizes))
         return false;
-    QSaveFile movie(path);
-    if (!movie.open(QIODevice::WriteOnly))
+    nevko::platform::CCheckedSaveFile movie(path);
+    if (!movie.Open())
         return false;
-    bool ok = movie.write(MovieHead(total)) == 36;
+    const QByteArray head = MovieHead(total);
+    bool ok = head.size() == 36 && movie.Write(head);
     for (size_t k = 0; k < sizes.size() && ok; ++k) {
         QFile frame(frameFiles[int(k)]);
         if (!frame.open(QIODevice::ReadOnly))
             continue;
         const QByteArray data = frame.read(sizes[k]);
         // A file that changed size since it was measured would break the index.
-        ok = data.size() == qint64(sizes[k]) && movie.write(data) == data.size();
+        ok = data.size() == qint64(sizes[k]) && movie.Write(data);
     }
-    ok = ok && movie.write(MovieIndex(sizes)) > 0;
+    const QByteArray index = MovieIndex(sizes);
+    ok = ok && !index.isEmpty() && movie.Write(index);
     if (!ok) {
-        movie.cancelWriting();
+        movie.Cancel();
         return false;
     }
-    return movie.commit();
+    return movie.Commit();
 }
 
 }  // namespace nevko

@@ -1,7 +1,7 @@
 // Writers of the depth-map exports, without widgets: the web animation's player page
 // "Web.html", the VRML relief "vrml.wrl" and the QuickTime motion-JPEG movie, plus the
 // names of their output folders. Numbers are written the same under every locale. Files
-// are written whole or not at all (QSaveFile). Any thread; nothing shared.
+// are written whole or not at all (checked saves). Any thread; nothing shared.
 #pragma once
 
 #include <QByteArray>

@@ -4,12 +4,12 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QUrl>
 
 #include "model/programversion.h"
+#include "platform/checkedsave.h"
 
 namespace nevko {
 
@@ -95,11 +95,7 @@ SVersionList ReadVersionList(const QString& path, const QString& product, const 
 
 bool StoreVersionList(const QString& path, const QString& text)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write((text + QLatin1Char('\n')).toUtf8());
-    return file.commit();
+    return nevko::platform::SaveFileChecked(path, (text + QLatin1Char('\n')).toUtf8());
 }
 
 QString SecureDownloadLink(const QString& address)
