@@ -87,8 +87,10 @@ private slots:
         HDRProgressThread::SetDisplayChoiceSource([] { return 0; });
         m_pCase = std::make_unique<shelltest::CaseWindow>(&m_Shared);
         m_pWindow = shelltest::OpenFocusRing(*m_pCase);
+        // Without the photographs every function skips in init(): a skip here would make
+        // every later class of this process run nothing (Qt 6.4 keeps the skip).
         if (!m_pWindow)
-            QSKIP("focus ring test photographs missing");
+            return;
         w()->SetResultSaveServices(std::make_unique<ExportSaveServices>());
         CPostProcessing::SetLauncher(&m_Launcher);
         nevko::platform::setOpenUrlRecorder([this](const QString& url) {
@@ -98,6 +100,8 @@ private slots:
     }
     void init()
     {
+        if (!m_pWindow)
+            QSKIP("focus ring test photographs missing");
         m_Opened.clear();
         m_Launcher.launches = 0;
         m_Launcher.cancelAt = 0;

@@ -38,14 +38,26 @@ class BenchmarkWindowsScreenshotTest : public QObject
     Q_OBJECT
 
     QString m_Out;
+    QString m_SkipReason;
 
 private slots:
     void initTestCase()
     {
         m_Out = qEnvironmentVariable("NEVKO_SCREENSHOT_DIR");
         if (m_Out.isEmpty() && qEnvironmentVariableIsEmpty("NEVKO_BENCHMARK_REAL_RUN"))
-            QSKIP("Neither NEVKO_SCREENSHOT_DIR nor NEVKO_BENCHMARK_REAL_RUN is set: nothing to take");
+        {
+            m_SkipReason = QStringLiteral("Neither NEVKO_SCREENSHOT_DIR nor NEVKO_BENCHMARK_REAL_RUN is set: nothing to take");
+            return;
+        }
         RZ_UI_Init(nullptr, QThread::idealThreadCount());
+    }
+
+    // A skip in initTestCase would make every later class of this process run nothing
+    // (Qt 6.4 keeps the skip), so the reason is kept and each function skips on its own.
+    void init()
+    {
+        if (!m_SkipReason.isEmpty())
+            QSKIP(qPrintable(m_SkipReason));
     }
 
     // The benchmark window after its result: real kernels on a clock that jumps into each

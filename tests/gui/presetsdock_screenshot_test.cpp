@@ -41,16 +41,21 @@ class PresetsDockScreenshotTest : public QObject
 
     QString m_Out;
     SPhotoHost m_Host;
+    QString m_SkipReason;
 
 private slots:
     void initTestCase()
     {
         m_Out = qEnvironmentVariable("NEVKO_SCREENSHOT_DIR");
-        if (m_Out.isEmpty())
-            QSKIP("NEVKO_SCREENSHOT_DIR is not set: no screenshot taken");
+        if (m_Out.isEmpty()) {
+            m_SkipReason = QStringLiteral("NEVKO_SCREENSHOT_DIR is not set: no screenshot taken");
+            return;
+        }
         const QImage photo(QStringLiteral(NEVKO_TESTDATA_DIR "/focus-ring/step0.jpg"));
-        if (photo.isNull())
-            QSKIP("The focus-ring photographs are not available");
+        if (photo.isNull()) {
+            m_SkipReason = QStringLiteral("The focus-ring photographs are not available");
+            return;
+        }
         QVERIFY(QDir().mkpath(m_Out));
         RZ_UI_Init(nullptr, QThread::idealThreadCount());
         const QImage small = photo.scaled(800, 600, Qt::KeepAspectRatio, Qt::SmoothTransformation)
@@ -62,6 +67,14 @@ private slots:
                 for (int v : {qRed(c), qGreen(c), qBlue(c)})
                     m_Host.picture.push_back((unsigned short)(v * 257));
             }
+    }
+
+    // A skip in initTestCase would make every later class of this process run nothing
+    // (Qt 6.4 keeps the skip), so the reason is kept and each function skips on its own.
+    void init()
+    {
+        if (!m_SkipReason.isEmpty())
+            QSKIP(qPrintable(m_SkipReason));
     }
 
     void floatingDockWithPreviews()

@@ -91,12 +91,24 @@ class SePaPanelsPhotoTest : public QObject
 {
     Q_OBJECT
 
+    QString m_SkipReason;
+
 private slots:
     void initTestCase()
     {
-        if (!QFile::exists(Shot(0)))
-            QSKIP("The focus-ring photographs are not available");
+        if (!QFile::exists(Shot(0))) {
+            m_SkipReason = QStringLiteral("The focus-ring photographs are not available");
+            return;
+        }
         RZ_UI_Init(nullptr, QThread::idealThreadCount());
+    }
+
+    // A skip in initTestCase would make every later class of this process run nothing
+    // (Qt 6.4 keeps the skip), so the reason is kept and each function skips on its own.
+    void init()
+    {
+        if (!m_SkipReason.isEmpty())
+            QSKIP(qPrintable(m_SkipReason));
     }
 
     void dragPaintsTheMaskAlongThePath()

@@ -70,18 +70,31 @@ class ToolWindowScreenshotTest : public QObject
 
     QString m_Out;
     QString m_Suffix;
+    QString m_SkipReason;
 
 private slots:
     void initTestCase()
     {
         m_Out = qEnvironmentVariable("NEVKO_SCREENSHOT_DIR");
-        if (m_Out.isEmpty())
-            QSKIP("NEVKO_SCREENSHOT_DIR is not set: no screenshots taken");
+        if (m_Out.isEmpty()) {
+            m_SkipReason = QStringLiteral("NEVKO_SCREENSHOT_DIR is not set: no screenshots taken");
+            return;
+        }
         QVERIFY(QDir().mkpath(m_Out));
-        if (!QFile::exists(shot(0)))
-            QSKIP("The focus-ring photographs are not available");
+        if (!QFile::exists(shot(0))) {
+            m_SkipReason = QStringLiteral("The focus-ring photographs are not available");
+            return;
+        }
         // The engine's pictures (the pickers' colour circle) as the program's start makes them.
         RZ_UI_Init(nullptr, QThread::idealThreadCount());
+    }
+
+    // A skip in initTestCase would make every later class of this process run nothing
+    // (Qt 6.4 keeps the skip), so the reason is kept and each function skips on its own.
+    void init()
+    {
+        if (!m_SkipReason.isEmpty())
+            QSKIP(qPrintable(m_SkipReason));
     }
 
     // The result crop window over a focus-ring shot: the 16:9 entry, the golden spiral, the

@@ -1,6 +1,7 @@
 // Runs every registered QtTest class and returns the number of failed test functions.
 // NEVKO_TEST_SHARD="i/n" runs every n-th class from the i-th on (see ReadTestShard).
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "test_registry.h"
@@ -29,6 +30,10 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Each test process gets its own user folder: the shards run at once, and settings,
+    // presets or remembered states one of them writes must not reach another's checks.
+    QTemporaryDir userFolder;
+    qputenv("NEVKO_USER_DIR", QFile::encodeName(userFolder.path()));
     QApplication app(argc, argv);
     // NEVKO_QTEST_CLASS=<class name>[,<class name>...] runs those test classes alone, in
     // their registered order (a comma list finds which class leaves state behind).
