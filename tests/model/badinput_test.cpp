@@ -77,6 +77,7 @@ protected:
             GTEST_SKIP() << "no bad-input reproducers in the shared test data";
     }
     QStringList m_Images;
+    modeltest::GenerousDecodeTime m_Time;  // the valid 10000 x 10000 JPEG must load
 };
 
 }  // namespace

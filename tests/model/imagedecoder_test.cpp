@@ -789,6 +789,7 @@ TEST_F(ImageDecoder, ReductionCountsEveryPictureOfTheSeries)
                                          "jpeg_progressive_10000x10000_header_read_refused_insufficient_memory.jpg");
     if (!QFile::exists(large))
         GTEST_SKIP() << "reproducer missing";
+    const modeltest::GenerousDecodeTime time;
     // 2 GB of memory: 1 GB usable, enough for the first picture's estimate alone.
     nevko::platform::setMemoryOverride(nevko::platform::MemoryQuery::Physical, std::uint64_t(2) << 30);
     RZ_UI_SetIsBatchMode(1);

@@ -14,6 +14,7 @@
 
 #include "engine/core/RZ_types.h"
 
+#include "model/imagedecoder.h"
 #include "runtime/hdrprogresswindow.h"
 
 namespace modeltest {
@@ -100,6 +101,29 @@ private:
     static void Record(const char* name, const RZ_Params* params, void* context);
     QMutex m_Mutex;
     std::vector<SLaunch> m_Launches;
+};
+
+// For a test that expects the large valid reproducer (a 10000 x 10000 progressive JPEG) to
+// load: on a busy machine or in an instrumented build its decode can take longer than the
+// 30 s a request may take, which would make the test measure the machine. The time limits
+// are raised while it lives (the memory limits stay); the watchdog itself has its own tests
+// with short limits.
+class GenerousDecodeTime
+{
+public:
+    GenerousDecodeTime() : m_Saved(GetDecodeLimits())
+    {
+        SDecodeLimits limits = m_Saved;
+        limits.timeoutMs = 300000;
+        limits.cpuSeconds = 300;
+        SetDecodeLimits(limits);
+    }
+    ~GenerousDecodeTime() { SetDecodeLimits(m_Saved); }
+    GenerousDecodeTime(const GenerousDecodeTime&) = delete;
+    GenerousDecodeTime& operator=(const GenerousDecodeTime&) = delete;
+
+private:
+    SDecodeLimits m_Saved;
 };
 
 } // namespace modeltest
