@@ -101,10 +101,17 @@ private slots:
         // Acts once the window's modal run shows the canvas; polled from the event loop.
         QTimer poll;
         poll.setInterval(5);
+        int polls = 0;
         connect(&poll, &QTimer::timeout, [&] {
             CSePa_Image* canvas = painter->CentralControls()->Image();
-            if (!painter->isVisible() || canvas->iPaintingRect().isEmpty())
+            if (!painter->isVisible() || canvas->iPaintingRect().isEmpty()) {
+                // A window that never shows its canvas ends the case instead of hanging it.
+                if (++polls > 100000 && painter->isVisible()) {
+                    poll.stop();
+                    painter->CloseControlled();
+                }
                 return;
+            }
             poll.stop();
             shownAtOpen = int(shown.count());
             runsAtOpen = launcher.records.size();
