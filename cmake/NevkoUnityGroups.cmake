@@ -506,20 +506,21 @@ nevko_unity_group(app_tests
   tests/app/hdrmainwindow_presets_test.cpp
   tests/app/hdrmainwindow_printexport_test.cpp
   tests/app/hdrmainwindow_projectopen_test.cpp
+  tests/app/hdrmainwindow_selectivepainter_test.cpp
   tests/app/hdrmainwindow_sequenceplayer_test.cpp
-  tests/app/hdrmainwindow_shortcuts_test.cpp
-  tests/app/hdrmainwindow_sliderloop_test.cpp)
+  tests/app/hdrmainwindow_shortcuts_test.cpp)
 nevko_unity_group(app_tests
   tests/app/hdrmainwindow_project_test.cpp
   tests/app/hdrmainwindow_sidepanels_test.cpp
+  tests/app/hdrmainwindow_sliderloop_test.cpp
   tests/app/hdrmainwindow_sourcegeometry_test.cpp
   tests/app/hdrmainwindow_style_test.cpp
   tests/app/hdrmainwindow_undo_test.cpp
   tests/app/hdrmainwindow_variantbrowser_test.cpp
-  tests/app/hdrmainwindow_versioncheck_screenshot_test.cpp
-  tests/app/hdrmainwindow_versioncheck_test.cpp)
+  tests/app/hdrmainwindow_versioncheck_screenshot_test.cpp)
 nevko_unity_group(app_tests
   tests/app/hdrmainwindow_sendto_test.cpp
+  tests/app/hdrmainwindow_versioncheck_test.cpp
   tests/app/hdrmainwindow_workflow_test.cpp
   tests/app/siblingregistry_test.cpp)
 

@@ -88,6 +88,7 @@ CSelectivePainter::CSelectivePainter(QWidget* parent, ISelectivePainterHost* hos
     connect(m_pMaskControls, &CSePa_MaskControls::SigStopPainting, m_pPaintControls,
             &CSePa_PaintControls::OnStopPainting);
     connect(m_pSelector, &CSePa_Selector::SigTextureSelect, m_pMaskControls, &CSePa_MaskControls::TXT_OnSelect);
+    connect(this, &CSelectivePainter::SigResetSelector, m_pCentralControls, &CSePa_CentralControls::OnResetSelector);
     connect(m_pMaskControls, &CSePa_MaskControls::SigSelected, m_pMaskContainer, &CSePa_MaskContainer::OnSelectMask);
     connect(m_pMaskControls, &CSePa_MaskControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
     connect(m_pMaskControls, &CSePa_MaskControls::SigSelectTexture, m_pCentralControls,

@@ -8,6 +8,7 @@
 #include "gui/kit/hdrcollapsible.h"
 #include "gui/sepaimage.h"
 #include "gui/separadar.h"
+#include "gui/sepatexturedb.h"
 #include "kit/helpermath.h"
 #include "model/sepabuffer.h"
 #include "model/sepamaskcontainer.h"
@@ -579,9 +580,9 @@ CSePa_PageControls::CSePa_PageControls(ISePa_Window* window, QWidget* parent)
 
 // ---- Central controls ---------------------------------------------------------------------
 
-CSePa_CentralControls::CSePa_CentralControls(ISePa_Window* window, QWidget* selector, QWidget* colorWheel,
+CSePa_CentralControls::CSePa_CentralControls(ISePa_Window* window, CSePa_Selector* selector, QWidget* colorWheel,
                                              QWidget* parent)
-    : GUI::CLocalSectionFrame(parent)
+    : GUI::CLocalSectionFrame(parent), m_pSelector(selector)
 {
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
     auto* layout = new QVBoxLayout(this);
@@ -649,4 +650,11 @@ void CSePa_CentralControls::OnOpenColorWheel(int colorId, QColor current)
     ShowArea(AREA_COLORWHEEL);
     emit SigStopPainting();
     emit SigUpdate(0);
+}
+
+void CSePa_CentralControls::OnResetSelector()
+{
+    SePa_Log(QStringLiteral("CSePa_CentralControls::OnResetSelector()"));
+    if (m_pSelector)
+        m_pSelector->Reset();
 }

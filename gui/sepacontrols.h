@@ -19,6 +19,7 @@
 class CShortcutHelper;
 class CSePa_Image;
 class CSePa_Radar;
+class CSePa_Selector;
 class HDRCollapsible;
 class QBoxLayout;
 class QButtonGroup;
@@ -247,7 +248,8 @@ public:
     };
 
     // The selector and colour wheel pages are given by the window (null: an empty page).
-    CSePa_CentralControls(ISePa_Window* window, QWidget* selector, QWidget* colorWheel, QWidget* parent = nullptr);
+    CSePa_CentralControls(ISePa_Window* window, CSePa_Selector* selector, QWidget* colorWheel,
+                          QWidget* parent = nullptr);
 
     CSePa_Image* Image() const { return m_pImage; }
     void ShowArea(EArea area);
@@ -265,6 +267,8 @@ public slots:
     // painting, then updates.
     void OnOpenSelector(int textureIdx);
     void OnOpenColorWheel(int colorId, QColor current);
+    // Hides the overlay buttons of every texture cell (each time the window is shown).
+    void OnResetSelector();
 
 signals:
     void SigUpdate(quint32 flags);
@@ -275,5 +279,6 @@ signals:
 private:
     QStackedWidget* m_pStack = nullptr;
     CSePa_Image* m_pImage = nullptr;
+    CSePa_Selector* m_pSelector = nullptr;
     QShortcut* m_pCloseShortcut = nullptr;
 };

@@ -512,8 +512,9 @@ void CSePa_Image::mouseReleaseEvent(QMouseEvent* event)
         {
             if (inside)
                 painter->Pick(GetImagePos(pos), false);
-            painter->EndPickBlock();
-            flags |= 0x01;
+            // A recalculation stopped by a cancel request kept the old preview: nothing to show.
+            if (painter->EndPickBlock())
+                flags |= 0x01;
         }
         else if (painter->IsPickMaskMode() && painter->EndPickMaskBlock())
             flags |= 0x01;
@@ -521,8 +522,8 @@ void CSePa_Image::mouseReleaseEvent(QMouseEvent* event)
         {
             if (inside)
                 painter->Fill(GetImagePos(pos));
-            painter->EndFillBlock();
-            flags |= 0x01;
+            if (painter->EndFillBlock())
+                flags |= 0x01;
         }
     }
     if (m_bContextDrag)

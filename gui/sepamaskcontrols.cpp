@@ -394,8 +394,12 @@ void CSePa_MaskControls::CreateMaskControls(QVBoxLayout* layout)
     m_pLayerFX->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_pLayerFX->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_pLayerFX->setToolTip(Tip("tooltip Selective Painter Window Layer FX Selector"));
-    HDRPostProcessingDockWidget::FillLayerEffectComboBox(m_pLayerFX);
-    m_pLayerFX->setMaxVisibleItems(28);
+    // The blend modes are the post-processing dock's; without the dock the list stays empty.
+    if (g_pHDRPostProcessingDockWidget)
+    {
+        g_pHDRPostProcessingDockWidget->FillLayerEffectComboBox(m_pLayerFX);
+        m_pLayerFX->setMaxVisibleItems(28);
+    }
     connect(m_pLayerFX, &QComboBox::currentIndexChanged, this, &CSePa_MaskControls::OnLayerFXSelected);
     layout->addWidget(m_pLayerFX);
 }

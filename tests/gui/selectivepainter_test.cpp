@@ -4,7 +4,8 @@
 // committed version 2.0 and version 1 projects, unknown versions, stale and foreign files,
 // a failing save, clearing, and the geometry follow-ups of masks and composite pictures
 // with a refused allocation; the hooks of the mask pages answered through the host and the
-// texture selector as the central page.
+// texture selector as the central page; the layer effect list filled by the post-processing
+// dock and the selector reset on every showing.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,8 @@
 #include <QtTest>
 
 #include "engine/core/RZ_system.h"
+#include "gui/hdrpostprocessingdockwidget.h"
+#include "gui/kit/GUI_combobox.h"
 #include "gui/kit/shortcutshelper.h"
 #include "gui/selectivepainter.h"
 #include "gui/sepacontrols.h"
@@ -326,6 +329,66 @@ private slots:
         QCOMPARE(updates.count(), 1);
         QCOMPARE(updates.at(0).at(0).toUInt(), 0x11u);
         QCOMPARE(window->CentralControls()->CurrentArea(), CSePa_CentralControls::AREA_IMAGE);
+    }
+
+    // The layer effect list is the post-processing dock's blend modes, 28 visible at once;
+    // without a dock it stays empty. Choosing an entry stores its blend id in the mask.
+    void layerEffectsComeFromTheDock()
+    {
+        QVERIFY(!g_pHDRPostProcessingDockWidget);
+        QCOMPARE(MakeWindow(0, 0, false)->MaskControls()->LayerFXSelector()->count(), 0);
+
+        GUI::CComboBox reference(nullptr, true);
+        HDRPostProcessingDockWidget::FillLayerEffectComboBox(&reference);
+        HDRPostProcessingDockWidget dock(QStringLiteral("Experte"));
+        auto window = MakeWindow(32, 24);
+        GUI::CComboBox* list = window->MaskControls()->LayerFXSelector();
+        QVERIFY(reference.count() > 40);
+        QCOMPARE(list->count(), reference.count());
+        for (int i = 0; i < list->count(); ++i)
+        {
+            QCOMPARE(list->itemText(i), reference.itemText(i));
+            QCOMPARE(list->itemData(i), reference.itemData(i));
+        }
+        QCOMPARE(list->maxVisibleItems(), 28);
+
+        window->MaskControls()->OnTypeSelected(1);
+        CSePa_MaskContainer& masks = *window->MaskContainer();
+        masks.GetSelectedMaskBufferParam()->bActive = true;
+        window->MaskControls()->Update(0x10);
+        const int entry = list->findData(5);
+        QVERIFY(entry > 0 && entry != list->currentIndex());
+        list->setCurrentIndex(entry);
+        QCOMPARE(masks.GetSelectedMaskBufferParam()->iLayerFX, 5);
+    }
+
+    // Each showing of the window hides the overlay buttons the texture cells had shown.
+    void showingResetsTheSelector()
+    {
+        auto window = MakeWindow(64, 48);
+        emit window->MaskControls()->SigSelectTexture(805);
+        CSePa_Selector* selector = window->Selector();
+        QVERIFY(selector->NumThumbnails() > 6);
+        // Shown or about to be shown (the delayed ones wait for their timer).
+        const auto shown = [selector](int cell) {
+            int n = 0;
+            for (int b = CSePa_TextureThumbnail::BUTTON_OPEN; b <= CSePa_TextureThumbnail::BUTTON_DELETE; ++b)
+                n += selector->Thumbnail(cell)->Button(b)->IsVisible() || selector->Thumbnail(cell)->Button(b)->IsWaiting();
+            return n;
+        };
+        for (int cell : {0, 5})
+        {
+            selector->Thumbnail(cell)->SetButtonsVisible(true);
+            QCOMPARE(shown(cell), 5);
+        }
+        window->CentralControls()->OnCloseCentralControls();
+        QSignalSpy resets(window.get(), &CSelectivePainter::SigResetSelector);
+        window->show();
+        QCOMPARE(resets.count(), 1);
+        for (int cell : {0, 5})
+            QCOMPARE(shown(cell), 0);
+        window->hide();
+        window->Exit();
     }
 
     void createShortcutsWithoutHelperChangesNothing()

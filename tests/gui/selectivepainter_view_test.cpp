@@ -1,14 +1,16 @@
 // The selective painter window's canvas, radar and panels wired together: a press in a draw
 // mode commits one brush and its release rebuilds the canvas, a fill double click fills
-// once, the right button shows the source until released, a drag without a tool moves the
+// once, a fill or pick release rebuilds only when the preview was recalculated, the right button shows the source until released, a drag without a tool moves the
 // view, the radar keeps its picture over an empty rectangle, the softness slider writes
 // only the selected mask's record and both brush-size keys enlarge the brush.
 #include <QApplication>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QShortcut>
 #include <QThread>
 #include <QtTest>
 
+#include "engine/core/RZ_settings.h"
 #include "engine/core/RZ_system.h"
 #include "gui/kit/GUI_button.h"
 #include "gui/kit/GUI_slider.h"
@@ -172,6 +174,38 @@ private slots:
         QVERIFY(painted > 0);
         // The empty mask is one connected area: all of it took the fill.
         QCOMPARE(painted, 160 * 120);
+    }
+
+    // A fill or pick whose recalculation a cancel request stopped keeps the old preview:
+    // its release asks for no rebuild. Without the request the same release does.
+    void fillAndPickReleaseRebuildOnlyAfterARecalculation_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<quint32>("flags");
+        QTest::newRow("pick") << 5 << false << 0x01u;
+        QTest::newRow("pick cancelled") << 5 << true << 0u;
+        QTest::newRow("fill") << 6 << false << 0x01u;
+        QTest::newRow("fill cancelled") << 6 << true << 0u;
+    }
+    void fillAndPickReleaseRebuildOnlyAfterARecalculation()
+    {
+        QFETCH(int, button);
+        QFETCH(bool, cancel);
+        QFETCH(quint32, flags);
+        Open();
+        window->PaintControls()->EditButton(button)->click();
+        QVERIFY(window->Painter()->IsPickMode() || window->Painter()->IsFillMode());
+        const QPoint spot = At(0.75f, 0.5f);
+        QTest::mouseMove(canvas, spot);
+        QTest::mousePress(canvas, Qt::LeftButton, Qt::NoModifier, spot);
+        QVERIFY(window->Painter()->Block() != CSePa_Painter::BLOCK_NONE);
+        QSignalSpy spy(canvas, &CSePa_Image::SigUpdate);
+        RZ_UI_SetIsCalculatingCancelRequest(cancel ? 1 : 0);
+        const auto restore = qScopeGuard([] { RZ_UI_SetIsCalculatingCancelRequest(0); });
+        QTest::mouseRelease(canvas, Qt::LeftButton, Qt::NoModifier, spot);
+        QCOMPARE(Flags(spy), QList<quint32>({flags}));
+        QCOMPARE(window->Painter()->Block(), int(CSePa_Painter::BLOCK_NONE));
     }
 
     // The right button shows the source picture while held, the preview after.

@@ -10,6 +10,7 @@
 
 #include "engine/core/RZ_memory.h"
 #include "engine/core/RZ_system.h"
+#include "gui/hdrpostprocessingdockwidget.h"
 #include "gui/kit/hdrdialogs.h"
 #include "gui/sepamaskcontrols.h"
 #include "gui/sepatexturedb.h"
@@ -68,6 +69,8 @@ private slots:
         QImage source(600, 400, QImage::Format_RGB32);
         source.fill(QColor(70, 80, 90));
         window.Open(source);
+        // The layer effect list is filled by the post-processing dock, as in the program.
+        HDRPostProcessingDockWidget dock(QStringLiteral("Experte"));
         CSePa_MaskControls controls(&window);
         connect(&controls, &CSePa_MaskControls::SigSelected, &window.masks, &CSePa_MaskContainer::OnSelectMask);
         // The program's own style sheet, as the window shows the panel.
