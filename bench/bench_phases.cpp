@@ -19,6 +19,10 @@
 //                                     and a square root per pixel for its twist; the peer
 //                                     applies one affine matrix.
 // The warp has no reference row: it is a radial streak blur, not a remap.
+// The CPU column is the whole process's CPU time (all threads): CPU / Time is the number of
+// cores a row kept busy, and the all-thread row's CPU over the one-thread row's is the
+// extra work threading costs. Both hold on a busy machine, where the wall-time speed-up
+// mostly says how many cores the other processes left free.
 #include "bench_rows.h"
 #include "bench_support.h"
 #include "core/RZ_settings.h"
@@ -175,7 +179,7 @@ void BM_BenchmarkPhases_GeometryWarpAffine(benchmark::State& state)
 
 void PhaseRows(benchmark::internal::Benchmark* b)
 {
-    b->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond)->UseRealTime();
+    b->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 }
 
 }  // namespace

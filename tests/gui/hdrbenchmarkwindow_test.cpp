@@ -228,7 +228,7 @@ private slots:
         RZ_UI_SetKernelSampleRate(0.9f);
         RZ_UI_SetKernelExponent(2.0f);
         RZ_UI_SetAdaptiveLumPerPixelMode(1);
-        RZ_UI_SetShowExecuteKernelOutput(0);
+        RZ_UI_SetShowExecuteKernelOutput(1);
         StepAt(*window, 30000.0);
         const float after[3] = {RZ_UI_GetCalculationQuality(), RZ_UI_GetKernelSampleRate(), RZ_UI_GetKernelExponent()};
         const int afterModes[2] = {RZ_UI_GetAdaptiveLumPerPixelMode(), RZ_UI_GetShowExecuteKernelOutput()};
@@ -250,7 +250,7 @@ private slots:
         QCOMPARE(after[1], 0.9f);
         QCOMPARE(after[2], 2.0f);
         QCOMPARE(afterModes[0], 1);
-        QCOMPARE(afterModes[1], 0);
+        QCOMPARE(afterModes[1], 1);
     }
 
     // At a phase change the view glides toward the new column, at least one column per
@@ -379,6 +379,13 @@ private slots:
         QVERIFY(text.indexOf(QStringLiteral("#4f0f0f")) > text.indexOf(QStringLiteral("Details extrahieren")));
         QVERIFY(!text.contains(QStringLiteral("Ihr Ergebnis")));
         QVERIFY(!text.contains(QStringLiteral("Farbtöne")));
+        // A phase runs from its first millisecond: at 10000 the third phase is the red one,
+        // and the second no longer is.
+        window->m_dElapsed = 10000.0;
+        window->SetText();
+        QCOMPARE(window->m_strText.count(QStringLiteral("#4f0f0f")), 1);
+        QVERIFY(window->m_strText.indexOf(QStringLiteral("#4f0f0f")) >
+                window->m_strText.indexOf(QStringLiteral("Details extrahieren")));
         window->m_dElapsed = 25000.0;  // still the run: no result yet, phase 5 not running
         window->SetText();
         QVERIFY(!window->m_strText.contains(QStringLiteral("#4f0f0f")));

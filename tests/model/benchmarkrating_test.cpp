@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 // Five phases with the same mean frame time (ms) over 100 frames.
@@ -103,4 +105,45 @@ TEST(BenchmarkRating, EventBandsIncludeTheirUpperBound)
         EXPECT_EQ(BenchmarkPointsEvent(c.points), QString::fromLatin1(c.event)) << c.points;
     // Exactly 1000 points: a star band's lower bound but an event band's upper bound.
     EXPECT_EQ(BenchmarkQuarterStars(1000.0f), 5);
+}
+
+// Every band edge of both tables, listed here as the rating table states them: one step
+// below an edge stays in the lower band, the edge itself falls into the band it belongs to
+// (stars: the upper one, events: the lower one).
+TEST(BenchmarkRating, EveryBandEdge)
+{
+    const float starEdges[] = {1000.0f, 1300.0f, 1700.0f, 2200.0f, 2800.0f, 3500.0f, 4300.0f, 5200.0f,
+                               6200.0f, 7300.0f, 8500.0f, 9800.0f, 11200.0f, 12700.0f, 14300.0f, 16000.0f};
+    int quarters = 4;
+    for (float edge : starEdges) {
+        EXPECT_EQ(BenchmarkQuarterStars(std::nextafter(edge, 0.0f)), quarters) << edge;
+        ++quarters;
+        EXPECT_EQ(BenchmarkQuarterStars(edge), quarters) << edge;
+        EXPECT_TRUE(BenchmarkStarsHtml(edge).endsWith(QStringLiteral(" (%1/5)").arg(quarters / 4.0))) << edge;
+    }
+
+    struct SEdge {
+        float upTo;
+        const char* event;
+        const char* next;
+    };
+    const SEdge eventEdges[] = {
+        {500.0f, "0583_Benchmark_to00500pts", "0584_Benchmark_to01000pts"},
+        {1000.0f, "0584_Benchmark_to01000pts", "0585_Benchmark_to01500pts"},
+        {1500.0f, "0585_Benchmark_to01500pts", "0586_Benchmark_to02000pts"},
+        {2000.0f, "0586_Benchmark_to02000pts", "0587_Benchmark_to03000pts"},
+        {3000.0f, "0587_Benchmark_to03000pts", "0588_Benchmark_to04000pts"},
+        {4000.0f, "0588_Benchmark_to04000pts", "0589_Benchmark_to05000pts"},
+        {5000.0f, "0589_Benchmark_to05000pts", "0590_Benchmark_to07500pts"},
+        {7500.0f, "0590_Benchmark_to07500pts", "0591_Benchmark_to10000pts"},
+        {10000.0f, "0591_Benchmark_to10000pts", "0592_Benchmark_to12500pts"},
+        {12500.0f, "0592_Benchmark_to12500pts", "0593_Benchmark_to15000pts"},
+        {15000.0f, "0593_Benchmark_to15000pts", "0594_Benchmark_to20000pts"},
+        {20000.0f, "0594_Benchmark_to20000pts", "0595_Benchmark_to25000pts"},
+        {25000.0f, "0595_Benchmark_to25000pts", "0596_Benchmark_MOREpts"},
+    };
+    for (const SEdge& e : eventEdges) {
+        EXPECT_EQ(BenchmarkPointsEvent(e.upTo), QString::fromLatin1(e.event)) << e.upTo;
+        EXPECT_EQ(BenchmarkPointsEvent(std::nextafter(e.upTo, 1.0e9f)), QString::fromLatin1(e.next)) << e.upTo;
+    }
 }
