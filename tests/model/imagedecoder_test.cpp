@@ -837,6 +837,7 @@ TEST(LoadingWave, SeriesOfHugePicturesUnderTheCap)
     if (folder.isEmpty())
         GTEST_SKIP() << "runs as the child of LoadingWave.FourHugePicturesEndWithAMessage";
     modeltest::EnsureApplication();
+    const modeltest::GenerousDecodeTime time;  // refused for memory, never for the machine's speed
     RZ_UI_SetIsBatchMode(1);  // no question: the reduction applies silently
     CExposureSeries series(false);
     series.m_LoadOptions.alignmentGroup = false;
@@ -878,6 +879,9 @@ TEST(LoadingWave, FourHugePicturesEndWithAMessage)
     child.setArguments({QStringLiteral("--gtest_filter=LoadingWave.SeriesOfHugePicturesUnderTheCap")});
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("NEVKO_LOADING_WAVE_DIR"), dir.path());
+    // The child runs its one test whole, whichever shard of the tests this one runs in.
+    environment.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+    environment.remove(QStringLiteral("GTEST_SHARD_INDEX"));
     // One malloc arena: each further arena reserves 64 MB of address space, and their number
     // follows the cores, so the room the cap leaves would change from machine to machine.
     // With one, about 1.2 GB is left at the start on 2 and on 8 cores alike: two pictures
