@@ -57,18 +57,27 @@ public:
     // "CGrowingBuffer::tCreate() -> Size: <bytes>". Otherwise the memory and its contents
     // stay; the buffer never shrinks. An allocation failure throws std::bad_alloc and
     // leaves the buffer empty.
-    void tCreate(std::size_t n)
+    void tCreate(std::size_t n) { Allocate(n, true); }
+    // As tCreate, but new memory is left as it comes: for a caller that writes every
+    // element before anything reads it (a file read over it, a pattern drawn on it), so
+    // that nothing is written twice and fresh pages are first touched where the data goes in.
+    void tCreateUncleared(std::size_t n) { Allocate(n, false); }
+
+private:
+    void Allocate(std::size_t n, bool clear)
     {
         if (m_pData && m_count >= n)
             return;
         Destroy();
         m_pData = new T[n > 0 ? n : 1];
         m_count = n;
-        std::memset(static_cast<void*>(m_pData), 0, (n > 0 ? n : 1) * sizeof(T));
+        if (clear)
+            std::memset(static_cast<void*>(m_pData), 0, (n > 0 ? n : 1) * sizeof(T));
         std::printf("CGrowingBuffer::tCreate() -> Size: %zu\n", m_count * sizeof(T));
         std::fflush(stdout);
     }
 
+public:
     // Releases the memory, printing "CGrowingBuffer::Destroy() -> Size: <bytes>"; an empty
     // buffer prints nothing.
     virtual void Destroy()
@@ -127,16 +136,20 @@ public:
     }
 
     using CGrowingBuffer<T>::tCreate;
+    using CGrowingBuffer<T>::tCreateUncleared;
 
     // Makes room for width x height pixels and stores the size. Throws
     // CExceptionInvalidParameter (buffer unchanged) when width or height is below 1.
     // Contents survive when the memory held is large enough.
     void tCreate(const CSize& size)
     {
-        if (size.width() < 1 || size.height() < 1)
-            throw CExceptionInvalidParameter();
-        tCreate(static_cast<std::size_t>(size.width()) * static_cast<std::size_t>(size.height()) *
-                N);
+        tCreate(PixelCount(size));
+        m_size = CSize(size.width(), size.height());
+    }
+    // The same with new memory left uncleared (see CGrowingBuffer::tCreateUncleared).
+    void tCreateUncleared(const CSize& size)
+    {
+        tCreateUncleared(PixelCount(size));
         m_size = CSize(size.width(), size.height());
     }
 
@@ -157,6 +170,14 @@ public:
 
 protected:
     CSize m_size = CSize(0, 0);
+
+private:
+    static std::size_t PixelCount(const CSize& size)
+    {
+        if (size.width() < 1 || size.height() < 1)
+            throw CExceptionInvalidParameter();
+        return static_cast<std::size_t>(size.width()) * static_cast<std::size_t>(size.height()) * N;
+    }
 };
 
 // 16-bit red, green, blue (6 bytes per pixel): composite images of selective painting.

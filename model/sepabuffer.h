@@ -67,6 +67,9 @@ public:
     // Grows to size (zero-filled when new memory is needed, else the content stays) and
     // takes the size. Throws Helper::CExceptionInvalidParameter for a side below 1.
     void GrowTo(const Helper::CSize& size) { TImageBuffer::tCreate(size); }
+    // The same with new memory left uncleared: the caller writes every pixel (a file read
+    // over it, a pattern drawn on it) before anything reads it.
+    void GrowToUncleared(const Helper::CSize& size) { TImageBuffer::tCreateUncleared(size); }
 
 private:
     std::unique_ptr<TParam> m_pParam;

@@ -1,5 +1,6 @@
 #include "model/sepaimagecontainer.h"
 
+#include "engine/core/RZ_copy.h"
 #include "engine/core/RZ_zoom.h"
 #include "kit/rawbufferfile.h"
 #include "model/sepamaskdescription.h"
@@ -71,7 +72,8 @@ void CSePa_ImageContainer::tCreateImages(const Helper::CSize& size)
         {
             if (!IsSlotEnabled(i))
                 continue;
-            m_pImages[i]->GrowTo(size);
+            // The checkerboard below paints every pixel: no zeroing first.
+            m_pImages[i]->GrowToUncleared(size);
             m_pImages[i]->GetParam()->Reset();
             CountBuffer(m_pImages[i]->GetByteSize());
         }
@@ -84,8 +86,8 @@ void CSePa_ImageContainer::tCreateImages(const Helper::CSize& size)
     SetCreated(size);
     if (m_uiBufferCount > 0)
         for (unsigned int i = 0; i < m_pImages.size(); ++i)
-            if (IsSlotEnabled(i))
-                m_pImages[i]->SetCheckerboard();
+            if (IsSlotEnabled(i) && !m_pImages[i]->SetCheckerboard())
+                RZ_MT_ClearBytes(m_pImages[i]->GetData(), m_pImages[i]->GetByteSize());
     for (SKept& k : kept)
     {
         TSePa_ImageBuffer& image = *m_pImages[k.slot];

@@ -1,5 +1,6 @@
 #include "model/sepamaskcontainer.h"
 
+#include "engine/core/RZ_copy.h"
 #include "engine/core/RZ_zoom.h"
 #include "engine/paint/RZ_spmorphology.h"
 #include "kit/rawbufferfile.h"
@@ -37,11 +38,14 @@ std::unique_ptr<TSePa_MaskBuffer> NewMask(SSePa_ParamBase::EType kind, unsigned 
     return std::make_unique<TSePa_MaskBuffer>(kind, index);
 }
 
-// Grows a mask to size (zero-filled when new memory is needed) and resets its record.
-void GrowEmpty(TSePa_MaskBuffer& mask, const Helper::CSize& size)
+// Grows a mask to size with a reset record; zeroed with clear (on all cores: a full-size
+// mask is megabytes of fresh pages), else left for the caller to fill.
+void GrowEmpty(TSePa_MaskBuffer& mask, const Helper::CSize& size, bool clear)
 {
-    mask.GrowTo(size);
+    mask.GrowToUncleared(size);
     mask.GetParam()->Reset();
+    if (clear)
+        RZ_MT_ClearBytes(mask.GetData(), mask.GetByteSize());
 }
 
 const char* ResultName(int result)
@@ -182,25 +186,7 @@ void CSePa_MaskContainer::tCreateMasks(const Helper::CSize& size)
         DestroyMasks();
     }
 
-    SetNotCreated();
-    ClearStatistics();
-    try
-    {
-        for (TSePa_MaskBuffer* mask : {m_pClipboard.get(), m_pUndo.get(), m_pOverlay.get()})
-        {
-            GrowEmpty(*mask, size);
-            CountBuffer(mask->GetByteSize());
-        }
-        ForEachEnabledSlot([&](const SSlot& slot) {
-            GrowEmpty(*slot.buffer, size);
-            CountBuffer(slot.buffer->GetByteSize());
-        });
-    }
-    catch (...)
-    {
-        DestroyMasks();
-        throw;
-    }
+    tAllocateMasks(size, true);
     for (SKept& k : kept)
     {
         *k.mask->GetParam() = k.record;
@@ -218,6 +204,29 @@ void CSePa_MaskContainer::tCreateMasks(const Helper::CSize& size)
                      .arg(oldSize.height())
                      .arg(size.width())
                      .arg(size.height()));
+}
+
+void CSePa_MaskContainer::tAllocateMasks(const Helper::CSize& size, bool clearSlots)
+{
+    SetNotCreated();
+    ClearStatistics();
+    try
+    {
+        for (TSePa_MaskBuffer* mask : {m_pClipboard.get(), m_pUndo.get(), m_pOverlay.get()})
+        {
+            GrowEmpty(*mask, size, true);
+            CountBuffer(mask->GetByteSize());
+        }
+        ForEachEnabledSlot([&](const SSlot& slot) {
+            GrowEmpty(*slot.buffer, size, clearSlots);
+            CountBuffer(slot.buffer->GetByteSize());
+        });
+    }
+    catch (...)
+    {
+        DestroyMasks();
+        throw;
+    }
 }
 
 void CSePa_MaskContainer::tInit()
@@ -287,9 +296,12 @@ void CSePa_MaskContainer::tLoad(QSettings& settings, const QString& folder, QPai
         SePa_Log(QStringLiteral("CSePa_MaskContainer::tLoad() -> There is nothing to load..."));
         return;
     }
-    tCreateMasks(size);
-    if (!m_bCreated)
-        throw CSePa_ExceptionMasksNotAvailable();
+    // The masks a file fills are not zeroed first: each is either read whole or zeroed
+    // below, so pages are first touched by the parallel readers. Every other mask is
+    // zeroed.
+    tCheckSize(size);
+    tAllocateMasks(size, false);
+    SetCreated(size);
 
     ClearBatch();
     ForEachEnabledSlot([&](const SSlot& slot) {
@@ -299,7 +311,10 @@ void CSePa_MaskContainer::tLoad(QSettings& settings, const QString& folder, QPai
             if (slot.buffer->GetParam()->bOccupied)
                 m_IO.AddParam(FilePath(folder, *slot.stem, 0), slot.buffer);
             else
+            {
                 SePa_Log(QStringLiteral("CSePa_MaskContainer::tLoad() -> Mask isn't occupied -> Skipping load of buffer data."));
+                RZ_MT_ClearBytes(slot.buffer->GetData(), slot.buffer->GetByteSize());
+            }
             slot.param->Load(settings, version);
             return;
         }
@@ -307,10 +322,12 @@ void CSePa_MaskContainer::tLoad(QSettings& settings, const QString& folder, QPai
         slot.buffer->GetParam()->Load(settings, version);
         if (slot.buffer->GetParam()->bOccupied)
             m_IO.AddParam(FilePath(folder, *slot.stem, slot.index), slot.buffer);
+        else
+            RZ_MT_ClearBytes(slot.buffer->GetData(), slot.buffer->GetByteSize());
     });
     // A mask whose file cannot be read is left zeroed and not occupied.
     tLoadBatch([](TSePa_MaskBuffer& mask) {
-        std::memset(mask.GetData(), 0, mask.GetByteSize());
+        RZ_MT_ClearBytes(mask.GetData(), mask.GetByteSize());
         mask.GetParam()->bOccupied = false;
         mask.GetParam()->bActive = false;
     });

@@ -164,6 +164,11 @@ private:
     TSePa_MaskBuffer* SlotBuffer(CSePa_MaskDescription::EType type, unsigned int index) const;
     SSePa_MaskParam* SlotParam(CSePa_MaskDescription::EType type, unsigned int index) const;
     void PerformTask(ETask task, const Helper::CRect& rect, TSePa_MaskBuffer& scratch);
+    // Makes the clipboard, undo and overlay masks and every enabled slot exist at size with
+    // reset records, counted for the creation report. The helper masks are zeroed, the
+    // slots only with clearSlots (a loader zeroes what no file fills). std::bad_alloc
+    // leaves no masks.
+    void tAllocateMasks(const Helper::CSize& size, bool clearSlots);
     // The selected mask when selected and usable, else null.
     TSePa_MaskBuffer* UsableSelectedMask();
     QColor MaskColor() const;

@@ -9,3 +9,7 @@
 // refuses under a cancel request are copied on the calling thread. Allocates nothing
 // beyond the tasks. Calling thread only; must not be called from a task.
 void RZ_MT_CopyBytes(void* destination, const void* source, size_t bytes);
+
+// Zeroes `bytes` bytes at destination the same way (slices on the task pool, one memset
+// below 2 MB or with one thread; always whole). Nothing for a null destination.
+void RZ_MT_ClearBytes(void* destination, size_t bytes);

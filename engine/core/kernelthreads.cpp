@@ -81,16 +81,24 @@ int RZ_RunBands(RZ_TaskFunc task, TaskFuncParams* tp, int rows, int bands, int f
     return bandsRun;
 }
 
-void RZ_MT_CopyBytes(void* destination, const void* source, size_t bytes)
+namespace {
+
+// Copies source into destination, or zeroes destination for a null source, in slices of at
+// least 1 MB on the task pool: a whole-picture copy or clear is bound by memory bandwidth
+// (and by page faults on fresh memory), which one core does not reach on its own; small
+// ones are not worth the tasks.
+void CopyOrClearBytes(void* destination, const void* source, size_t bytes)
 {
-    // A whole-picture copy between passes is bound by memory bandwidth, which one core
-    // does not reach on its own; small copies are not worth the tasks.
     constexpr size_t kSlice = (size_t)1 << 20;
     const size_t slices = bytes / kSlice;
     const int bands = (int)std::min<size_t>(slices, (size_t)std::max(1, RZ_idealThreadCount));
-    if (bands < 2 || !destination || !source) {
-        if (bytes > 0 && destination && source)
+    if (!destination || bytes == 0)
+        return;
+    if (bands < 2) {
+        if (source)
             std::memcpy(destination, source, bytes);
+        else
+            std::memset(destination, 0, bytes);
         return;
     }
     struct Job {
@@ -105,7 +113,23 @@ void RZ_MT_CopyBytes(void* destination, const void* source, size_t bytes)
             const Job& j = *static_cast<const Job*>(p.pdata1);
             const size_t from = j.bytes / (size_t)p.taskcount * (size_t)p.yfrom;
             const size_t to = p.yto == p.taskcount ? j.bytes : j.bytes / (size_t)p.taskcount * (size_t)p.yto;
-            std::memcpy(j.d + from, j.s + from, to - from);
+            if (j.s)
+                std::memcpy(j.d + from, j.s + from, to - from);
+            else
+                std::memset(j.d + from, 0, to - from);
         },
         &tp, bands, bands, RZ_BANDS_RUN_REFUSED_HERE);
+}
+
+}  // namespace
+
+void RZ_MT_CopyBytes(void* destination, const void* source, size_t bytes)
+{
+    if (source)
+        CopyOrClearBytes(destination, source, bytes);
+}
+
+void RZ_MT_ClearBytes(void* destination, size_t bytes)
+{
+    CopyOrClearBytes(destination, nullptr, bytes);
 }

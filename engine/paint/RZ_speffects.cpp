@@ -162,7 +162,8 @@ struct SEffectQueue {
 
 // The work buffer as three planes of iImageWidth x iImageHeight values: a luminance map
 // takes plane 0 or 1, the texture pass's gradient pairs planes 1 and 2, the blurred
-// picture all three.
+// picture all three (planes 3 to 5, there only while the blur effect runs, are its blur
+// temporary).
 struct SWork {
     uint16_t* base;
     size_t plane;
@@ -244,6 +245,9 @@ int RZ_UI_CalcSPEffects(SSePa_Data* d)
     // Everything the call needs is had before the first write.
     bool anyTexture = false;
     size_t preparedBytes = 0;
+    // The blur effect blurs the whole picture into the three planes of the work buffer and
+    // takes three more as the blur's temporary, kept like the rest.
+    const int workPlanes = StandardRuns(d, SEPA_BLUR) ? 6 : 3;
     for (int i = 0; i < SEPA_TEXTURE_MASKS; ++i)
         if (TextureRuns(d, i)) {
             anyTexture = true;
@@ -255,7 +259,7 @@ int RZ_UI_CalcSPEffects(SSePa_Data* d)
     uint8_t* prepared = nullptr;
     bool ok = Reserve(&s_kept.cols, &s_kept.colsBytes, (size_t)W * sizeof(int)) &&
               Reserve(&s_kept.rows, &s_kept.rowsBytes, (size_t)H * sizeof(int)) &&
-              Reserve(&s_kept.work, &s_kept.workBytes, plane * 3u * sizeof(uint16_t));
+              Reserve(&s_kept.work, &s_kept.workBytes, plane * (size_t)workPlanes * sizeof(uint16_t));
     if (ok && anyTexture) {
         persColumns = static_cast<float*>(RZ_FrameAlloc((size_t)W * sizeof(float)));
         persRows = static_cast<float*>(RZ_FrameAlloc((size_t)H * sizeof(float)));
@@ -387,8 +391,8 @@ int RZ_UI_CalcSPEffects(SSePa_Data* d)
         case SEPA_BLUR:
             if (tag != kTagBlur) {
                 queue.Flush();  // the blurred copy fills the whole work buffer
-                if (RZ_MT_BlurUnsignedShort3BufferKernelSize(std::max(W, H) / 10, 2, W, H, d->pSourceImage, work, 6,
-                                                             6) != 0) {
+                if (RZ_MT_BlurUnsignedShort3BufferKernelSizeNoAlloc(std::max(W, H) / 10, 2, W, H, d->pSourceImage,
+                                                                    work, 6, 6, planes.Plane(3)) != 0) {
                     result = Fail("the picture blur");
                     break;
                 }

@@ -109,7 +109,8 @@ struct SSePa_Data {
 // the whole picture for a negative position) is first copied from pSourceImage when the
 // two differ, then the composite masks, the texture masks and the standard masks in the
 // order 7, 0, 12, 13, 1, 2, 8, 9, 5, 3, 4, 10, 11, 6 work on it in place. Masks are read
-// at the nearest mask pixel. Takes two index tables and one RGB16 work buffer (and, with a
+// at the nearest mask pixel. Takes two index tables and one RGB16 work buffer (twice that
+// size while the blur effect runs: the second half is the blur's temporary; and, with a
 // running texture mask, its perspective tables and the scratch buffer) before anything is
 // written; the tables and the work buffer are kept for the next call and grow with the
 // picture (RZ_SPReleaseBuffers). Effects that read only their own pixel run together in one

@@ -398,6 +398,13 @@ void RowListTask(TaskFuncParams tp)
 
 // ---- passes -------------------------------------------------------------------------------
 
+int RZ_SPRowBands()
+{
+    // Rows cost unevenly (mask zeros skip their pixel) and a busy machine slows some workers:
+    // with several bands per thread a worker that finishes early takes the next band.
+    return std::max(1, RZ_idealThreadCount) * kSPBandsPerThread;
+}
+
 SSePa_RowEffect RZ_SPAreaEffect(SSePa_RowFunc row, SSePa_Data* d, SSePa_Area area)
 {
     SSePa_RowEffect e;
@@ -420,7 +427,7 @@ void RZ_SPRunEffect(RZ_TaskFunc task, const SSePa_RowEffect& e)
     tp.xfrom = e.x0;
     tp.xto = e.x1;
     tp.pdata1 = const_cast<SSePa_RowEffect*>(&e);
-    RZ_RunBands(task, &tp, e.y1 - e.y0, RZ_idealThreadCount, RZ_BANDS_RUN_REFUSED_HERE, e.y0);
+    RZ_RunBands(task, &tp, e.y1 - e.y0, RZ_SPRowBands(), RZ_BANDS_RUN_REFUSED_HERE, e.y0);
 }
 
 void RZ_SPRunRowEffects(const SSePa_RowEffect* effects, int count)
@@ -440,7 +447,7 @@ void RZ_SPRunRowEffects(const SSePa_RowEffect* effects, int count)
     SRowList list{effects, count};
     TaskFuncParams tp{};
     tp.pdata1 = &list;
-    RZ_RunBands(RowListTask, &tp, y1 - y0, RZ_idealThreadCount, RZ_BANDS_RUN_REFUSED_HERE, y0);
+    RZ_RunBands(RowListTask, &tp, y1 - y0, RZ_SPRowBands(), RZ_BANDS_RUN_REFUSED_HERE, y0);
 }
 
 SSePa_RowEffect RZ_SPStandardEffect(SSePa_Data* d, int index, SSePa_Area a, const int* c, const int* r,

@@ -6,7 +6,7 @@
 // mask `index` (read at mask[rowTable[y] x iMaskWidth + columnTable[x]]) and its
 // intensity; a mask value 0 leaves the pixel untouched. With m the mask value and
 // k = int(16384 x intensity) the weights are h = (m x k) >> 16 (14-bit) and
-// a = ((m x k) >> 14) / 65535. The drivers split the rows into RZ_idealThreadCount bands
+// a = ((m x k) >> 14) / 65535. The drivers split the rows into RZ_SPRowBands() bands
 // on the task pool and wait; every band runs even under a cancel request, so a pass is
 // never left half done and the result does not depend on the thread count. They read the
 // engine's tables: callers hold the engine launch guard (the renderer does).
@@ -77,16 +77,21 @@ void RZ_SPBandTask(TaskFuncParams tp)
         Row(e, y);
 }
 
+// Row bands of the effect passes: kSPBandsPerThread for each of RZ_idealThreadCount
+// threads. Every pixel is computed on its own, so the split never changes a result.
+constexpr int kSPBandsPerThread = 4;
+int RZ_SPRowBands();
+
 // A record of `row` over the area of the record's picture (the other fields empty).
 SSePa_RowEffect RZ_SPAreaEffect(SSePa_RowFunc row, SSePa_Data* d, SSePa_Area area);
 
-// Runs `task` (an RZ_SPBandTask) over the effect's rows in RZ_idealThreadCount bands and
+// Runs `task` (an RZ_SPBandTask) over the effect's rows in RZ_SPRowBands() bands and
 // waits; nothing when e.row is null or the area is empty. Every band runs even under a
 // cancel request.
 void RZ_SPRunEffect(RZ_TaskFunc task, const SSePa_RowEffect& e);
 
 // Runs `count` effects as one pass: the rows from the lowest y0 to the highest y1 are split
-// into RZ_idealThreadCount bands, and each band takes every row through the effects in
+// into RZ_SPRowBands() bands, and each band takes every row through the effects in
 // their order (an effect only on its own rows) before it goes to the next row. The same
 // pixels as running them one after another, as long as no effect reads a neighbour of its
 // pixel that an effect before it in the list writes, and no effect writes what an effect

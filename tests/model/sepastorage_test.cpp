@@ -20,6 +20,9 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 using namespace sepatest;
@@ -348,6 +351,42 @@ TEST_F(SePaStorage, OtherVersionsAndMissingFilesLoadNothing)
         EXPECT_FALSE(s.masks.IsCreated());
         EXPECT_FALSE(s.images.IsCreated());
         EXPECT_FALSE(s.paint.Record(8)->IsInitialised());
+    }
+}
+
+// A load reads the occupied masks straight into fresh memory: every other mask, and the
+// overlay, must still come back zero, also where the memory taken held painted pixels.
+TEST_F(SePaStorage, MasksNoFileFillsLoadAsZeros)
+{
+    SPainterState s;
+    BuildFixtureState(s);
+    s.Save(dir.path());
+    std::vector<CSePa_MaskDescription> others;
+    for (auto type : {CSePa_MaskDescription::TYPE_STANDARD, CSePa_MaskDescription::TYPE_COMPOSITE})
+        for (int slot = 0; slot < CSePa_MaskDescription::sMaxSubTypes(type); ++slot)
+        {
+            const CSePa_MaskDescription mask(type, static_cast<unsigned int>(slot));
+            if (mask.IsValid() && mask != Standard(8))
+                others.push_back(mask);
+        }
+    ASSERT_GE(others.size(), 12u);
+    for (int round = 0; round < 2; ++round)
+    {
+        SCOPED_TRACE(round);
+        for (const CSePa_MaskDescription& mask : others)
+            PaintPattern(*s.masks.AccessMaskBuffer(mask), 5);
+        PaintPattern(*s.masks.AccessOverlayMaskBuffer(), 6);
+        ASSERT_TRUE(s.Load(dir.path()));
+        for (const CSePa_MaskDescription& mask : others)
+        {
+            const TSePa_MaskBuffer& m = *s.masks.AccessMaskBuffer(mask);
+            ASSERT_EQ(m.GetCount(), 35u);
+            EXPECT_EQ(std::count(m.GetData(), m.GetData() + 35, 0), 35) << mask.Type() << "/" << mask.SubTypeIdx();
+        }
+        const TSePa_MaskBuffer& overlay = *s.masks.AccessOverlayMaskBuffer();
+        EXPECT_EQ(std::count(overlay.GetData(), overlay.GetData() + overlay.GetCount(), 0),
+                  static_cast<std::ptrdiff_t>(overlay.GetCount()));
+        ExpectFixtureState(s);
     }
 }
 

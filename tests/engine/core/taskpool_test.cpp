@@ -410,7 +410,7 @@ TEST(TaskPool, RunBandsRunsRefusedBandsOnTheCallerOnlyWhenAsked)
 // The sliced copy equals one memcpy for sizes below, at and above the slice rule (odd
 // sizes leave a remainder for the last slice), with one thread and with several, also
 // under a cancel request (refused slices are copied on the calling thread), and it
-// touches no byte past the end.
+// touches no byte past the end; the sliced clear likewise.
 TEST(TaskPool, SlicedCopyIsWholeForEverySizeAndThreadCount)
 {
     const int saved = RZ_UI_GetIdealThreadCount();
@@ -437,6 +437,18 @@ TEST(TaskPool, SlicedCopyIsWholeForEverySizeAndThreadCount)
             RZ_MT_CopyBytes(destination.data(), source.data(), c.bytes);
         }
         EXPECT_TRUE(std::equal(source.begin(), source.end(), destination.begin()));
+        for (size_t i = c.bytes; i < destination.size(); ++i)
+            EXPECT_EQ(destination[i], 0xAB) << i;
+        EXPECT_EQ(CKernelThreads::PendingCount(), 0);
+
+        // The clear goes the same way: every byte up to the end zeroed, nothing beyond it.
+        {
+            std::unique_ptr<testsupport::CancelRequestScope> cancel;
+            if (c.cancel)
+                cancel = std::make_unique<testsupport::CancelRequestScope>();
+            RZ_MT_ClearBytes(destination.data(), c.bytes);
+        }
+        EXPECT_EQ((size_t)std::count(destination.begin(), destination.begin() + c.bytes, 0), c.bytes);
         for (size_t i = c.bytes; i < destination.size(); ++i)
             EXPECT_EQ(destination[i], 0xAB) << i;
         EXPECT_EQ(CKernelThreads::PendingCount(), 0);

@@ -1082,3 +1082,30 @@ TEST(SelectivePaintRenderer, BuffersKeptGrownAndReleased)
     EXPECT_EQ(RZ_UI_CalcSPEffects(&small.d), -1);
     RZ_FrameFailNextAllocations(0);
 }
+
+// The blur effect's whole-picture temporary is taken with the kept buffers, before the
+// first write: kept buffers of a render without it are too small, and a refused request
+// leaves the picture untouched. Once grown, further blurs need no memory.
+TEST(SelectivePaintRenderer, BlurTemporaryKeptWithTheWorkBuffer)
+{
+    EngineTables();
+    MixedScene plain({SEPA_BRIGHTEN}, false, false);
+    RZ_SPReleaseBuffers();
+    ASSERT_EQ(RZ_UI_CalcSPEffects(&plain.d), 0);
+
+    MixedScene blurred({SEPA_BRIGHTEN, SEPA_BLUR}, false, false);
+    const Picture16 untouched = blurred.dst;
+    RZ_FrameFailNextAllocations(1000);
+    EXPECT_EQ(RZ_UI_CalcSPEffects(&blurred.d), -1);
+    EXPECT_EQ(blurred.dst, untouched);
+    RZ_FrameFailNextAllocations(0);
+
+    ASSERT_EQ(RZ_UI_CalcSPEffects(&blurred.d), 0);
+    const Picture16 first = blurred.dst;
+    EXPECT_NE(first, untouched);
+    blurred.dst = untouched;
+    RZ_FrameFailNextAllocations(1000);
+    EXPECT_EQ(RZ_UI_CalcSPEffects(&blurred.d), 0);
+    RZ_FrameFailNextAllocations(0);
+    EXPECT_EQ(blurred.dst, first);
+}
