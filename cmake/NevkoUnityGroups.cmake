@@ -273,22 +273,22 @@ nevko_unity_group(model_tests
   tests/model/batchnames_test.cpp)
 nevko_unity_group(model_tests
   tests/model/batchresort_test.cpp
+  tests/model/batchrun_test.cpp
   tests/model/batchscan_test.cpp
   tests/model/benchmarkrating_test.cpp
   tests/model/cameralist_test.cpp
   tests/model/croparithmetic_test.cpp
   tests/model/cropcaption_test.cpp
-  tests/model/croprecord_test.cpp
-  tests/model/depthexport_test.cpp)
+  tests/model/croprecord_test.cpp)
 nevko_unity_group(model_tests
   tests/model/denoise_chain_test.cpp
   tests/model/depthanimation_test.cpp
+  tests/model/depthexport_test.cpp
   tests/model/exposure_geometry_test.cpp
   tests/model/exposure_loading_test.cpp
   tests/model/exposure_metadata_test.cpp
   tests/model/exposure_views_test.cpp
-  tests/model/exposureseries_add_test.cpp
-  tests/model/exposureseries_globalweights_test.cpp)
+  tests/model/exposureseries_add_test.cpp)
 nevko_unity_group(model_tests
   tests/model/exposure_test.cpp
   tests/model/exposureseries_align_test.cpp
@@ -317,7 +317,7 @@ nevko_unity_group(model_tests
   tests/model/options_test.cpp
   tests/model/overlay_light_definitions_test.cpp)
 nevko_unity_group(model_tests
-  tests/model/exposureseries_names_test.cpp
+  tests/model/exposureseries_globalweights_test.cpp
   tests/model/imagefileoutput_exchange_test.cpp
   tests/model/optimizertrends_test.cpp
   tests/model/overlay_texture_definitions_test.cpp
@@ -326,36 +326,37 @@ nevko_unity_group(model_tests
   tests/model/pipeline_identity_test.cpp
   tests/model/postprocessing_assistants_test.cpp)
 nevko_unity_group(model_tests
-  tests/model/exposureseries_project_test.cpp
+  tests/model/exposureseries_names_test.cpp
   tests/model/postprocessing_chain_test.cpp
   tests/model/postprocessing_grain_test.cpp
+  tests/model/postprocessing_presetfile_test.cpp
   tests/model/postprocessing_realkernel_test.cpp
   tests/model/ppoperatordefinitions_test.cpp
   tests/model/project_test.cpp
-  tests/model/rawadjustdata_test.cpp
-  tests/model/rawadjustdesc_test.cpp)
+  tests/model/rawadjustdata_test.cpp)
 nevko_unity_group(model_tests
-  tests/model/exposureseries_test.cpp
-  tests/model/postprocessing_presetfile_test.cpp
+  tests/model/exposureseries_project_test.cpp
   tests/model/ppoperators_test.cpp
+  tests/model/rawadjustdesc_test.cpp
   tests/model/scatterlight_definitions_test.cpp
   tests/model/sepacontainers_test.cpp
   tests/model/sepapainter_test.cpp
   tests/model/separecords_test.cpp
   tests/model/sharpen_definitions_test.cpp)
 nevko_unity_group(model_tests
+  tests/model/exposureseries_test.cpp
   tests/model/rawadjustprofile_test.cpp
   tests/model/smooth_definitions_test.cpp
   tests/model/stencildata_test.cpp
   tests/model/texgen_test.cpp
   tests/model/texturecatalogue_test.cpp
   tests/model/texturedatabase_test.cpp
-  tests/model/textureoperators_test.cpp
-  tests/model/tifflzw_test.cpp)
+  tests/model/textureoperators_test.cpp)
 nevko_unity_group(model_tests
   tests/model/sepastorage_test.cpp
   tests/model/smoothing2_definitions_test.cpp
   tests/model/textureloader_test.cpp
+  tests/model/tifflzw_test.cpp
   tests/model/tonemap_addon_chain_test.cpp
   tests/model/translations_test.cpp
   tests/model/usertextures_test.cpp
@@ -534,24 +535,25 @@ nevko_unity_group(nevko_bench
   bench/bench_focus.cpp
   bench/bench_opening.cpp)
 nevko_unity_group(nevko_bench
+  bench/bench_batchrun.cpp
   bench/bench_blur.cpp
-  bench/bench_exposureexport.cpp
   bench/bench_fusion_series.cpp
   bench/bench_loading.cpp
-  bench/bench_overlay.cpp
+  bench/bench_overlay.cpp)
+nevko_unity_group(nevko_bench
+  bench/bench_colour.cpp
+  bench/bench_exposureexport.cpp
   bench/bench_phases.cpp
   bench/bench_pipeline.cpp)
 nevko_unity_group(nevko_bench
-  bench/bench_colour.cpp
-  bench/bench_fusion_e2e.cpp)
-nevko_unity_group(nevko_bench
   bench/bench_compare.cpp
-  bench/bench_rawadjust.cpp
-  bench/bench_textures.cpp)
+  bench/bench_fusion_e2e.cpp)
 nevko_unity_group(nevko_bench
   bench/bench_convert.cpp)
 nevko_unity_group(nevko_bench
-  bench/bench_cropview.cpp)
+  bench/bench_cropview.cpp
+  bench/bench_rawadjust.cpp
+  bench/bench_textures.cpp)
 nevko_unity_group(nevko_bench
   bench/bench_denoise.cpp)
 nevko_unity_group(nevko_bench
@@ -610,40 +612,40 @@ nevko_unity_group(nevko_model
   model/benchmarkrating.cpp)
 nevko_unity_group(nevko_model
   model/addoninstall.cpp
+  model/batchrun.cpp
   model/cameralist.cpp
   model/croparithmetic.cpp
   model/cropcaption.cpp
   model/croprecord.cpp
   model/depthanimation.cpp
-  model/depthexport.cpp
-  model/exposure.cpp)
+  model/depthexport.cpp)
 nevko_unity_group(nevko_model
   model/addons.cpp
   model/cameralist_data.cpp
+  model/exposure.cpp
   model/exposure_bitmap.cpp
   model/exposure_geometry.cpp
   model/exposure_metadata.cpp
   model/exposure_views.cpp
-  model/exposureseries.cpp
-  model/exposureseries_align.cpp)
+  model/exposureseries.cpp)
 nevko_unity_group(nevko_model
   model/exposure_loading.cpp
+  model/exposureseries_align.cpp
   model/exposureseries_fusion.cpp
   model/exposureseries_geometry.cpp
   model/exposureseries_names.cpp
   model/exposureseries_numbers.cpp
   model/filmtypetable.cpp
-  model/geometryshape.cpp
-  model/historystore.cpp)
+  model/geometryshape.cpp)
 nevko_unity_group(nevko_model
   model/exposureseries_add.cpp
   model/exposureseries_raw.cpp
   model/hdroperators.cpp
+  model/historystore.cpp
   model/imageloader.cpp
   model/optimizertrends.cpp
   model/postprocessing.cpp
-  model/postprocessing_presetfile.cpp
-  model/ppoperatordefinitions.cpp)
+  model/postprocessing_presetfile.cpp)
 nevko_unity_group(nevko_model
   model/exposureseries_project.cpp
   model/imagedecoder.cpp
@@ -664,13 +666,13 @@ nevko_unity_group(nevko_model
   model/sepapaintparams.cpp)
 nevko_unity_group(nevko_model
   model/imagefileinput.cpp
+  model/ppoperatordefinitions.cpp
   model/sepapainter.cpp
   model/sepaparam.cpp
   model/sepastorage.cpp
   model/serieshost.cpp
   model/stencildata.cpp
-  model/texturecatalogue.cpp
-  model/tiffiptc.cpp)
+  model/texturecatalogue.cpp)
 nevko_unity_group(nevko_model
   model/imagefileoutput.cpp
   model/sepamaskcontainer.cpp
@@ -681,6 +683,7 @@ nevko_unity_group(nevko_model
 nevko_unity_group(nevko_model
   model/rawadjustdesc.cpp
   model/tiffexif.cpp
+  model/tiffiptc.cpp
   model/tifflzw.cpp)
 nevko_unity_group(nevko_model
   model/usertextures.cpp)

@@ -1,5 +1,7 @@
 #include "model/batchresort.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -82,4 +84,48 @@ EBatchResortCopy BatchResortCopy(const QString& source, const QString& target, b
     if (!copy.exists() || copy.size() != QFileInfo(source).size())
         return eBatchResortCopied;
     return QFile::remove(source) ? eBatchResortCopiedAndMoved : eBatchResortCopied;
+}
+
+SBatchResortResult BatchResortPass(const QVector<SBatchResortSeries>& series,
+                                   const SBatchResortOptions& options,
+                                   const std::function<void(int)>& seriesDone)
+{
+    SBatchResortResult result;
+    const SBatchResortPattern pattern = BatchResortPattern(options.mask);
+    const int n = series.size();
+    for (int i = n - 1; i >= 0; --i) {
+        const SBatchResortSeries& entry = series[i];
+        if (entry.active) {
+            QString folder = options.targetFolder + QLatin1Char('/');
+            if (options.subfolderPerSeries)
+                folder += entry.title + QLatin1Char('/');
+            folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
+            if (options.subfolderPerSeries)
+                QDir().mkdir(folder);  // an existing folder or a failure shows in the copies
+            const int number = n - i;
+            for (int k = 0; k < entry.files.size(); ++k) {
+                const QString& source = entry.files[k];
+                const QString fileName = source.mid(source.lastIndexOf(QLatin1Char('/')) + 1);
+                const int dot = fileName.lastIndexOf(QLatin1Char('.'));
+                const QString extension = dot < 0 ? QString() : fileName.mid(dot);
+                const QString target = folder + BatchResortName(pattern, number, k + 1) + extension;
+                switch (BatchResortCopy(source, target, options.deleteOriginals)) {
+                case eBatchResortCopied: ++result.copied; break;
+                case eBatchResortCopiedAndMoved: ++result.moved; break;
+                case eBatchResortSkipped: ++result.skipped; break;
+                }
+            }
+        }
+        if (seriesDone)
+            seriesDone(i);
+    }
+    return result;
+}
+
+QString BatchResortClosingLine(const SBatchResortResult& result)
+{
+    return QCoreApplication::translate("HDRBatchWindow",
+                                       "Umsortieren abgeschlossen: %1 Dateien kopiert, %2 übersprungen")
+        .arg(result.copied + result.moved)
+        .arg(result.skipped);
 }

@@ -7,7 +7,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
+
+#include <functional>
 
 // The mask the defaults button restores.
 inline const char kBatchResortDefaultMask[] = "Name_###_##";
@@ -45,3 +48,44 @@ enum EBatchResortCopy {
 // source is deleted only when target is another file and the copy exists with the
 // source's size. A failed copy leaves the source untouched.
 EBatchResortCopy BatchResortCopy(const QString& source, const QString& target, bool deleteSource);
+
+// One series of the window for the pass: its title (the subfolder name), whether it is
+// active, and its files in the order they are numbered (the window sorts them).
+struct SBatchResortSeries
+{
+    QString title;
+    bool active = true;
+    QStringList files;
+};
+
+// What the pass does besides the series: the target folder, the mask as typed (filtered
+// or not: the pattern prints no format directive either way) and the two options.
+struct SBatchResortOptions
+{
+    QString targetFolder;
+    QString mask;
+    bool subfolderPerSeries = true;
+    bool deleteOriginals = false;
+};
+
+// Counts of one pass.
+struct SBatchResortResult
+{
+    int copied = 0;   // copies made, the source kept
+    int moved = 0;    // copies made and the source deleted
+    int skipped = 0;  // copies not made (target exists, folder missing, write failed)
+};
+
+// The pass over the window's series from the last to the first: series i of n gets number
+// n - i (an inactive series uses up its number and copies nothing); each file of an
+// active series is copied to the target folder (plus "title/" with one subfolder per
+// series, created one level deep) under the pattern's name for (series number, image
+// number from 1) and its own extension (from the last "." of its name, dot included).
+// seriesDone(i), when given, is called for every series, active or not, after its copies.
+SBatchResortResult BatchResortPass(const QVector<SBatchResortSeries>& series,
+                                   const SBatchResortOptions& options,
+                                   const std::function<void(int)>& seriesDone = {});
+
+// The closing line of a pass: how many copies were made and how many skipped (translated
+// in the context "HDRBatchWindow").
+QString BatchResortClosingLine(const SBatchResortResult& result);

@@ -216,6 +216,9 @@ public:
     void PrepareOptimizeLights();
     void PrepareAutomaticBW();
     bool Synthetic(const CExposure* source, float value);
+    // The same for the preview-size (preview) or full-size picture, whatever the preview
+    // option says.
+    bool Synthetic(const CExposure* source, float value, bool preview);
 
     // ---- Geometry -------------------------------------------------------------------
     void Flip();

@@ -334,6 +334,11 @@ void CExposure::PrepareAutomaticBW()
 
 bool CExposure::Synthetic(const CExposure* source, float value)
 {
+    return Synthetic(source, value, sm_Options.bPreviewMode);
+}
+
+bool CExposure::Synthetic(const CExposure* source, float value, bool preview)
+{
     if (!source) {
         if (m_strFilePath.isEmpty())
             return false;
@@ -350,7 +355,7 @@ bool CExposure::Synthetic(const CExposure* source, float value)
             return false;
     }
 
-    const bool previewMode = sm_Options.bPreviewMode;
+    const bool previewMode = preview;
     const unsigned w = previewMode ? m_uiPreviewWidth : m_uiWidth;
     const unsigned h = previewMode ? m_uiPreviewHeight : m_uiHeight;
     unsigned short* target = previewMode ? m_pPreviewBuffer : m_pBuffer;

@@ -437,6 +437,10 @@ public:
         float fDeGhostIntensity = 1.0f;  // its "Intensität" slider position
         int iViewWidth = 0;              // central view's scroll area (0: unknown)
         int iViewHeight = 0;
+        // Which passes a fusion runs: as the user's preview mode says (the preview pass
+        // alone while it is on), or the full-size pass alone whatever it says (batch).
+        enum EPasses { ePassesByPreviewMode = 0, ePassesFullSize = 1 };
+        EPasses ePasses = ePassesByPreviewMode;
     };
     void SetFusionSettings(const SFusionSettings& settings) { m_FusionSettings = settings; }
     // Zeroes the manual weight maps (full and preview size) of every exposure: the painted

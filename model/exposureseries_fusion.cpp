@@ -32,6 +32,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QThread>
 
 #include <algorithm>
 #include <cmath>
@@ -471,11 +472,18 @@ bool CExposureSeries::HDR(bool force, bool fullSizeOnly)
             CHDROperatorDefinitions::DefaultParameterBlock(definitions.Operators()[row], run.block);
     }
 
-    // Settings changed for the call and restored on every way out.
+    // Settings changed for the call and restored on every way out. The process-wide
+    // preview flags follow each pass only on the GUI thread (its views and the
+    // post-processing read them meanwhile); a worker thread (batch) leaves them alone and
+    // hands the pass size on explicitly, so the user's preview mode never changes under
+    // the GUI thread.
     const bool savedPreviewFlag = sm_Options.bPreviewMode;
-    COptions* options = COptions::getInstancePtr();
+    const QCoreApplication* app = QCoreApplication::instance();
+    const bool switchFlags = !app || QThread::currentThread() == app->thread();
+    COptions* options = switchFlags ? COptions::getInstancePtr() : nullptr;
     struct SRestore {
         int panorama;
+        bool switchFlags;
         bool preview;
         COptions* options;
         bool optionsPreview;
@@ -489,13 +497,15 @@ bool CExposureSeries::HDR(bool force, bool fullSizeOnly)
                 RZ_UI_SetCalculationQuality(quality);
                 RZ_UI_SetBlurMode(blurMode);
             }
-            IExposure::sm_Options.bPreviewMode = preview;
-            if (options)
-                options->m_bPreviewMode = optionsPreview;
+            if (switchFlags) {
+                IExposure::sm_Options.bPreviewMode = preview;
+                if (options)
+                    options->m_bPreviewMode = optionsPreview;
+            }
             RZ_UI_SetPanoramaMode(panorama);
             RZ_UI_SetIsCalculatingMode(0);
         }
-    } restore{savedPanorama, savedPreviewFlag, options,
+    } restore{savedPanorama, switchFlags, savedPreviewFlag, options,
               options ? options->m_bPreviewMode.load() : savedPreviewFlag};
 
     // Entry step 2.
@@ -535,7 +545,9 @@ bool CExposureSeries::HDR(bool force, bool fullSizeOnly)
 
     // Entry step 7: the passes; the last one reports progress.
     std::vector<bool> passes;  // true: preview pass
-    if (savedPreviewFlag)
+    if (run.settings.ePasses == SFusionSettings::ePassesFullSize)
+        passes.push_back(false);
+    else if (savedPreviewFlag)
         passes.push_back(true);
     else if (fullSizeOnly)
         passes.push_back(false);
@@ -588,9 +600,11 @@ bool CExposureSeries::HDR(bool force, bool fullSizeOnly)
         RZ_Params& params = *paramsOwner;
 
         // Pass steps 1 to 3.
-        sm_Options.bPreviewMode = preview;
-        if (options)
-            options->m_bPreviewMode = preview;
+        if (switchFlags) {
+            sm_Options.bPreviewMode = preview;
+            if (options)
+                options->m_bPreviewMode = preview;
+        }
         Report(run, "Berechne HDR-Bild", 0.0f);
         const double now = RZ_UI_GetActualTime();
         if (KernelOutput()) {
@@ -633,7 +647,7 @@ bool CExposureSeries::HDR(bool force, bool fullSizeOnly)
         if (m_pMaster) {
             for (CExposure* e : m_vecExposures) {
                 if (e->m_bSynthetic && e != m_pMaster && e->m_bSyntheticPreviewMode != preview)
-                    e->Synthetic(m_pMaster, e->m_fExposureValue);
+                    e->Synthetic(m_pMaster, e->m_fExposureValue, preview);
             }
         }
 

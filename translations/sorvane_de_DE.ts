@@ -269,12 +269,12 @@
         <translation>Glätte Geisterbildbereiche</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_fusion.cpp" line="119"/>
+        <location filename="../model/exposureseries_fusion.cpp" line="120"/>
         <source>Die Fusion wurde abgebrochen: %1 (Fehler %2).</source>
         <translation>Die Fusion wurde abgebrochen: %1 (Fehler %2).</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_fusion.cpp" line="289"/>
+        <location filename="../model/exposureseries_fusion.cpp" line="290"/>
         <source>Unbekannter Fusions-Kernel: %1</source>
         <translation>Unbekannter Fusions-Kernel: %1</translation>
     </message>
@@ -2760,6 +2760,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
     </message>
     <message>
         <location filename="../gui/sepawindow.cpp" line="15"/>
+        <location filename="../app/hdrmainwindow_selectivepainter.cpp" line="49"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -3046,7 +3047,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>CSelectivePainter</name>
     <message>
-        <location filename="../gui/selectivepainter.cpp" line="43"/>
+        <location filename="../gui/selectivepainter.cpp" line="44"/>
         <source>Selective Painter Window</source>
         <translation>Lokale Anpassungen</translation>
     </message>
@@ -3450,6 +3451,24 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
     </message>
 </context>
 <context>
+    <name>HDRBatchExposureWidget</name>
+    <message>
+        <location filename="../model/batchrun.cpp" line="164"/>
+        <source>Focus Berechnung</source>
+        <translation>Focus Berechnung</translation>
+    </message>
+    <message>
+        <location filename="../model/batchrun.cpp" line="177"/>
+        <source>Belichtungsreihe konnte nicht geladen werden.</source>
+        <translation>Belichtungsreihe konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <location filename="../model/batchrun.cpp" line="194"/>
+        <source>Post Processing</source>
+        <translation>Post Processing</translation>
+    </message>
+</context>
+<context>
     <name>HDRBatchWindow</name>
     <message>
         <location filename="../gui/hdrbatchwindow.cpp" line="13"/>
@@ -3506,6 +3525,21 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <location filename="../model/batchnames.cpp" line="20"/>
         <source>Portable Floatmap 32-Bit (*.pfm)</source>
         <translation>Portable Floatmap 32-Bit (*.pfm)</translation>
+    </message>
+    <message>
+        <location filename="../model/batchresort.cpp" line="127"/>
+        <source>Umsortieren abgeschlossen: %1 Dateien kopiert, %2 übersprungen</source>
+        <translation>Umsortieren abgeschlossen: %1 Dateien kopiert, %2 übersprungen</translation>
+    </message>
+    <message>
+        <location filename="../model/batchrun.cpp" line="35"/>
+        <source>Zu wenig Arbeitsspeicher</source>
+        <translation>Zu wenig Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <location filename="../model/batchrun.cpp" line="187"/>
+        <source>Speichere</source>
+        <translation>Speichere</translation>
     </message>
 </context>
 <context>
@@ -4734,7 +4768,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
     </message>
     <message>
         <location filename="../gui/addoncommands.cpp" line="41"/>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="108"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="109"/>
         <location filename="../app/hdrmainwindow_exposureexport.cpp" line="77"/>
         <location filename="../app/hdrmainwindow_launchers.cpp" line="328"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="119"/>
@@ -4799,7 +4833,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <location filename="../gui/addoncommands.cpp" line="76"/>
         <location filename="../gui/addoncommands.cpp" line="100"/>
         <location filename="../gui/addoncommands.cpp" line="138"/>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="108"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="109"/>
         <location filename="../app/hdrmainwindow_handover.cpp" line="140"/>
         <location filename="../app/hdrmainwindow_handover.cpp" line="146"/>
         <location filename="../app/hdrmainwindow_handover.cpp" line="391"/>
@@ -4876,7 +4910,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
     <message>
         <location filename="../app/hdrmainwindow_addons.cpp" line="115"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="263"/>
-        <location filename="../app/hdrmainwindow_selectivepainter.cpp" line="44"/>
+        <location filename="../app/hdrmainwindow_selectivepainter.cpp" line="64"/>
         <source>nevko arvello Einzelbild laden</source>
         <translation>nevko arvello Einzelbild laden</translation>
     </message>
@@ -5536,42 +5570,42 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Beispielprojekte können nicht exportiert werden.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="128"/>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="298"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="129"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="297"/>
         <source>Speicherpfad auswählen</source>
         <translation>Speicherpfad auswählen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="147"/>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="311"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="148"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="310"/>
         <source>Der Ordner kann nicht angelegt werden:</source>
         <translation>Der Ordner kann nicht angelegt werden:</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="174"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="175"/>
         <source>Erstellt mit</source>
         <translation>Erstellt mit</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="184"/>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="272"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="183"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="271"/>
         <location filename="../app/hdrmainwindow_depthexport.cpp" line="332"/>
         <source>Die Datei kann nicht geschrieben werden:</source>
         <translation>Die Datei kann nicht geschrieben werden:</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="210"/>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="220"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="209"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="219"/>
         <source>Video speichern</source>
         <translation>Video speichern</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="221"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="220"/>
         <source>Die Datei existiert bereits. Soll sie ersetzt werden?</source>
         <translation>Die Datei existiert bereits. Soll sie ersetzt werden?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="289"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="288"/>
         <source>Zu wenig Speicher für den VRML-Export verfügbar.</source>
         <translation>Zu wenig Speicher für den VRML-Export verfügbar.</translation>
     </message>
@@ -12522,7 +12556,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
     <message>
         <location filename="../model/exposureseries.cpp" line="30"/>
         <location filename="../model/exposureseries_add.cpp" line="293"/>
-        <location filename="../model/exposureseries_fusion.cpp" line="118"/>
+        <location filename="../model/exposureseries_fusion.cpp" line="119"/>
         <location filename="../model/postprocessing.cpp" line="146"/>
         <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
         <translation>Es steht nicht genug Arbeitsspeicher zur Verfügung.</translation>
@@ -15025,10 +15059,10 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="168"/>
         <location filename="../model/imagefileoutput.cpp" line="652"/>
         <location filename="../model/programversion.h" line="43"/>
-        <location filename="../model/versioncheck.cpp" line="23"/>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="143"/>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="209"/>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="307"/>
+        <location filename="../model/versioncheck.cpp" line="25"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="144"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="208"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="306"/>
         <location filename="fixed_texts.cpp" line="11"/>
         <source>VERSION_NAME Nevko</source>
         <translation>Nevko</translation>
@@ -15038,7 +15072,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <location filename="../gui/hdraboutwindow.cpp" line="61"/>
         <location filename="../model/imagefileoutput.cpp" line="654"/>
         <location filename="../model/programversion.h" line="44"/>
-        <location filename="../model/versioncheck.cpp" line="24"/>
+        <location filename="../model/versioncheck.cpp" line="26"/>
         <location filename="fixed_texts.cpp" line="12"/>
         <source>Nevko VERSION_PRO</source>
         <translation>Arvello</translation>
@@ -15086,7 +15120,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Geisterbildkorrektur</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_fusion.cpp" line="516"/>
+        <location filename="../model/exposureseries_fusion.cpp" line="526"/>
         <source>Focus-Stack Erzeugung</source>
         <translation>Focus-Stack Erzeugung</translation>
     </message>
@@ -15222,17 +15256,17 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Druck wird vorbereitet</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="139"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="140"/>
         <source>Web-Animation</source>
         <translation>Web-Animation</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="241"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="240"/>
         <source>Video</source>
         <translation>Video</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="305"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="304"/>
         <source>VRML Export</source>
         <translation>VRML Export</translation>
     </message>

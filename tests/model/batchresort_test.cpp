@@ -2,6 +2,8 @@
 // delete its source.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -79,6 +81,79 @@ TEST(BatchResort, CopyDeletesSourceOnlyAfterAFullCopy)
     // A missing folder: skipped, source kept.
     EXPECT_EQ(BatchResortCopy(d + "/b.NEF", d + "/none/b.NEF", true), eBatchResortSkipped);
     EXPECT_TRUE(QFile::exists(d + "/b.NEF"));
+}
+
+// The pass in a temporary folder: files of the source folder s/, copies below t/.
+struct PassCase
+{
+    const char* what;
+    QVector<SBatchResortSeries> series;  // file names relative to s/
+    bool subfolder;
+    bool deleteOriginals;
+    QStringList existing;  // files already in t/ (relative), holding "old"
+    QStringList copies;    // files expected in t/ afterwards (relative, sorted)
+    QStringList sourcesLeft;
+    int skipped;
+};
+
+TEST(BatchResort, PassNumbersSeriesFromTheLastAndKeepsSourcesOfSkippedCopies)
+{
+    const QStringList two = {"DSC_0100.NEF", "DSC_0101.NEF"};
+    const PassCase cases[] = {
+        {"one series, subfolder", {{"Sunset", true, two}}, true, false, {},
+         {"Sunset/Name_001_01.NEF", "Sunset/Name_001_02.NEF"}, two, 0},
+        {"the last series gets number 1, an inactive one uses up its number",
+         {{"A", true, {"a.jpg"}}, {"B", false, {"b.jpg"}}, {"C", true, {"c.jpg"}}}, false, false, {},
+         {"Name_001_01.jpg", "Name_003_01.jpg"}, {"a.jpg", "b.jpg", "c.jpg"}, 0},
+        {"moved, except where the target exists", {{"S", true, two}}, false, true,
+         {"Name_001_02.NEF"}, {"Name_001_01.NEF", "Name_001_02.NEF"}, {"DSC_0101.NEF"}, 1},
+    };
+    for (const PassCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString s = dir.path() + "/s/", t = dir.path() + "/t";
+        ASSERT_TRUE(QDir().mkpath(s) && QDir().mkpath(t));
+        QVector<SBatchResortSeries> series = c.series;
+        int files = 0;
+        for (SBatchResortSeries& entry : series)
+            for (QString& f : entry.files) {
+                Write(s + f, QByteArray(10 + files++, 'x'));
+                f = s + f;
+            }
+        for (const QString& f : c.existing)
+            Write(t + "/" + f, "old");
+        QVector<int> done;
+        const SBatchResortResult result = BatchResortPass(
+            series, {t, QString::fromLatin1(kBatchResortDefaultMask), c.subfolder, c.deleteOriginals},
+            [&done](int i) { done << i; });
+
+        QStringList copies;
+        QDirIterator it(t, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            copies << it.next().mid(t.size() + 1);
+        copies.sort();
+        EXPECT_EQ(copies, c.copies);
+        EXPECT_EQ(QDir(s).entryList(QDir::Files), c.sourcesLeft);
+        EXPECT_EQ(result.skipped, c.skipped);
+        EXPECT_EQ(done.size(), series.size());
+        EXPECT_EQ(done.value(0), series.size() - 1);
+        for (const QString& f : c.existing) {
+            QFile kept(t + "/" + f);
+            ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+            EXPECT_EQ(kept.readAll(), QByteArray("old"));
+        }
+    }
+}
+
+TEST(BatchResort, ClosingLineCountsSkippedCopies)
+{
+    SBatchResortResult result;
+    result.copied = 2;
+    result.moved = 1;
+    result.skipped = 4;
+    EXPECT_EQ(BatchResortClosingLine(result),
+              QString::fromUtf8("Umsortieren abgeschlossen: 3 Dateien kopiert, 4 übersprungen"));
 }
 
 }  // namespace
