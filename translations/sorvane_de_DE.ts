@@ -2348,27 +2348,27 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>CSePa_MainControls</name>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="492"/>
+        <location filename="../gui/sepacontrols.cpp" line="493"/>
         <source>Selective Painter Window Radar Collapsible Title</source>
         <translation>Übersicht</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="494"/>
+        <location filename="../gui/sepacontrols.cpp" line="495"/>
         <source>tooltip Selective Painter Window Radar Collapsible</source>
         <translation>Das ganze Bild mit dem sichtbaren Ausschnitt: Klicken oder Ziehen verschiebt ihn, das Mausrad zoomt.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="507"/>
+        <location filename="../gui/sepacontrols.cpp" line="508"/>
         <source>tooltip Selective Painter Window 1-Zu-1 Zoom</source>
         <translation>Zeigt das Bild in Originalgröße (1:1).</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="509"/>
+        <location filename="../gui/sepacontrols.cpp" line="510"/>
         <source>Zoom</source>
         <translation>Zoom</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="512"/>
+        <location filename="../gui/sepacontrols.cpp" line="513"/>
         <source>tooltip Selective Painter Window Zoom</source>
         <translation>Vergrößerung der Ansicht.</translation>
     </message>
@@ -2602,159 +2602,159 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Intensität</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="421"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="425"/>
         <source>tooltip Selective Painter Window Erode Mask Light</source>
         <translation>Verkleinert die Maske leicht.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="422"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="426"/>
         <source>tooltip Selective Painter Window Erode Mask Strong</source>
         <translation>Verkleinert die Maske stark.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="423"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="427"/>
         <source>tooltip Selective Painter Window Dilate Mask Light</source>
         <translation>Vergrößert die Maske leicht.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="424"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="428"/>
         <source>tooltip Selective Painter Window Dilate Mask Strong</source>
         <translation>Vergrößert die Maske stark.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="425"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="429"/>
         <source>tooltip Selective Painter Window Smooth Mask Light</source>
         <translation>Glättet die Maske leicht.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="426"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="430"/>
         <source>tooltip Selective Painter Window Smooth Mask Strong</source>
         <translation>Glättet die Maske stark.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="565"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="569"/>
         <source>mask_standard_originalblend</source>
         <translation>Original einblenden</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="566"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="570"/>
         <source>mask_standard_expose_pos</source>
         <translation>Abdunkeln</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="567"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="571"/>
         <source>mask_standard_expose_neg</source>
         <translation>Aufhellen</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="568"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="572"/>
         <source>mask_standard_colorize_pos</source>
         <translation>Sättigung +</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="569"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="573"/>
         <source>mask_standard_colorize_neg</source>
         <translation>Sättigung -</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="570"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="574"/>
         <source>mask_standard_hueshift</source>
         <translation>Farbton verschieben</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="571"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="575"/>
         <source>mask_standard_sharpen</source>
         <translation>Schärfen</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="572"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="576"/>
         <source>mask_standard_blur</source>
         <translation>Weichzeichnen</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="573"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="577"/>
         <source>mask_standard_details_pos</source>
         <translation>Details +</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="574"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="578"/>
         <source>mask_standard_details_neg</source>
         <translation>Details -</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="575"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="579"/>
         <source>mask_standard_contrast_pos</source>
         <translation>Kontrast +</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="576"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="580"/>
         <source>mask_standard_contrast_neg</source>
         <translation>Kontrast -</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="577"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="581"/>
         <source>mask_standard_redeyes</source>
         <translation>Rote Augen</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="578"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="582"/>
         <source>mask_standard_beauty</source>
         <translation>Hautglättung</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="586"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="590"/>
         <source>mask_3d_depth_map</source>
         <translation>Tiefenkarte</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="589"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="593"/>
         <source>mask_composite_%1</source>
         <translation>Bild einblenden %1</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="589"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="593"/>
         <source>mask_texture_%1</source>
         <translation>Textur %1</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="910"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="914"/>
         <source>Maske Löschen</source>
         <translation>Maske Löschen</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="911"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="915"/>
         <source>Soll die Maske inklusive aller Einstellungen gelöscht werden?</source>
         <translation>Soll die Maske inklusive aller Einstellungen gelöscht werden?</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="911"/>
-        <location filename="../gui/sepamaskcontrols.cpp" line="1008"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="915"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="1012"/>
         <source>Ja</source>
         <translation>Ja</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="912"/>
-        <location filename="../gui/sepamaskcontrols.cpp" line="1008"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="916"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="1012"/>
         <source>Nein</source>
         <translation>Nein</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="1006"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="1010"/>
         <source>Einstellungen zurücksetzen</source>
         <translation>Einstellungen zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="1007"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="1011"/>
         <source>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</source>
         <translation>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="1089"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="1093"/>
         <source>Bild laden</source>
         <translation>Bild laden</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="1090"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="1094"/>
         <source>Das Bild &quot;%1&quot; konnte nicht geladen werden.</source>
         <translation>Das Bild &quot;%1&quot; konnte nicht geladen werden.</translation>
     </message>
@@ -2768,17 +2768,17 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>CSePa_MaskDisplayControls</name>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="362"/>
+        <location filename="../gui/sepacontrols.cpp" line="363"/>
         <source>Mask opacity</source>
         <translation>Maskendeckkraft</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="364"/>
+        <location filename="../gui/sepacontrols.cpp" line="365"/>
         <source>tooltip Selective Painter Window Mask Opacity</source>
         <translation>Wie deutlich die gewählte Maske über dem Bild gezeigt wird.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="386"/>
+        <location filename="../gui/sepacontrols.cpp" line="387"/>
         <source>tooltip Selective Painter Window Mask Color</source>
         <translation>Farbe, in der die Maske gezeigt wird.</translation>
     </message>
@@ -2786,12 +2786,12 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>CSePa_PageControls</name>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="573"/>
+        <location filename="../gui/sepacontrols.cpp" line="574"/>
         <source>Schließen</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="575"/>
+        <location filename="../gui/sepacontrols.cpp" line="576"/>
         <source>tooltip Selective Painter Window Close</source>
         <translation>Schließt das Fenster der lokalen Anpassungen.</translation>
     </message>
@@ -2799,107 +2799,107 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>CSePa_PaintControls</name>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="53"/>
+        <location filename="../gui/sepacontrols.cpp" line="54"/>
         <source>tooltip Selective Painter Window Paint Mode Add</source>
         <translation>Malen: fügt der Maske die Pinselform hinzu.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="55"/>
+        <location filename="../gui/sepacontrols.cpp" line="56"/>
         <source>tooltip Selective Painter Window Paint Mode Add Clip</source>
         <translation>Malen bis zur Deckkraft: fügt hinzu, ohne die eingestellte Deckkraft zu überschreiten.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="57"/>
+        <location filename="../gui/sepacontrols.cpp" line="58"/>
         <source>tooltip Selective Painter Window Paint Mode Subtract</source>
         <translation>Radieren: nimmt die Pinselform aus der Maske.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="60"/>
+        <location filename="../gui/sepacontrols.cpp" line="61"/>
         <source>tooltip Selective Painter Window Paint Mode Subtract Clip</source>
         <translation>Radieren bis zur Deckkraft: nimmt weg, aber nicht unter die eingestellte Deckkraft.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="62"/>
+        <location filename="../gui/sepacontrols.cpp" line="63"/>
         <source>tooltip Selective Painter Window Paint Mode Smooth</source>
         <translation>Glätten: macht die Maske unter dem Pinsel weicher.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="64"/>
+        <location filename="../gui/sepacontrols.cpp" line="65"/>
         <source>tooltip Selective Painter Window Paint Mode Pick</source>
         <translation>Auswählen: erzeugt die Maske aus Farbe oder Helligkeit der angeklickten Stelle.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="66"/>
+        <location filename="../gui/sepacontrols.cpp" line="67"/>
         <source>tooltip Selective Painter Window Paint Mode Fill</source>
         <translation>Füllen: füllt die zusammenhängende Fläche der Maske.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="139"/>
+        <location filename="../gui/sepacontrols.cpp" line="140"/>
         <source>tooltip Selective Painter Window Brush Mode Fill</source>
         <translation>Pinsel wächst über ähnliche Nachbarn.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="140"/>
+        <location filename="../gui/sepacontrols.cpp" line="141"/>
         <source>tooltip Selective Painter Window Brush Mode Raycast</source>
         <translation>Pinsel mit Strahlensuche: hält an Kanten an.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="142"/>
+        <location filename="../gui/sepacontrols.cpp" line="143"/>
         <source>tooltip Selective Painter Window Pick Mode Color</source>
         <translation>Auswahl nach Farbe.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="143"/>
+        <location filename="../gui/sepacontrols.cpp" line="144"/>
         <source>tooltip Selective Painter Window Pick Mode Luminanz</source>
         <translation>Auswahl nach Helligkeit.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="175"/>
+        <location filename="../gui/sepacontrols.cpp" line="176"/>
         <source>Size</source>
         <translation>Größe</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="176"/>
+        <location filename="../gui/sepacontrols.cpp" line="177"/>
         <source>tooltip Selective Painter Window Brush Size</source>
         <translation>Größe des Pinsels.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="177"/>
+        <location filename="../gui/sepacontrols.cpp" line="178"/>
         <source>Toleranz</source>
         <translation>Toleranz</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="178"/>
+        <location filename="../gui/sepacontrols.cpp" line="179"/>
         <source>tooltip Selective Painter Window Pick Tolerance</source>
         <translation>Wie ähnlich Farbe oder Helligkeit für die Auswahl sein müssen.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="180"/>
+        <location filename="../gui/sepacontrols.cpp" line="181"/>
         <source>Opacity</source>
         <translation>Deckkraft</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="181"/>
+        <location filename="../gui/sepacontrols.cpp" line="182"/>
         <source>tooltip Selective Painter Window Brush Opacity</source>
         <translation>Deckkraft des Pinsels und der Füllung.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="182"/>
+        <location filename="../gui/sepacontrols.cpp" line="183"/>
         <source>Edgedetect</source>
         <translation>Kantenerkennung</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="183"/>
+        <location filename="../gui/sepacontrols.cpp" line="184"/>
         <source>tooltip Selective Painter Window Brush Edgedetect</source>
         <translation>Wie stark der Pinsel an Kanten im Bild anhält.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="185"/>
+        <location filename="../gui/sepacontrols.cpp" line="186"/>
         <source>Softness</source>
         <translation>Weichheit</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="186"/>
+        <location filename="../gui/sepacontrols.cpp" line="187"/>
         <source>tooltip Selective Painter Window Brush Softness</source>
         <translation>Weichheit des Pinselrands.</translation>
     </message>

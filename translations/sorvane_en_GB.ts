@@ -2348,27 +2348,27 @@ Brightness matching evens out large differences in brightness (for example light
 <context>
     <name>CSePa_MainControls</name>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="492"/>
+        <location filename="../gui/sepacontrols.cpp" line="493"/>
         <source>Selective Painter Window Radar Collapsible Title</source>
         <translation>Overview</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="494"/>
+        <location filename="../gui/sepacontrols.cpp" line="495"/>
         <source>tooltip Selective Painter Window Radar Collapsible</source>
         <translation>The whole picture with the visible part: a click or drag moves it, the mouse wheel zooms.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="507"/>
+        <location filename="../gui/sepacontrols.cpp" line="508"/>
         <source>tooltip Selective Painter Window 1-Zu-1 Zoom</source>
         <translation>Shows the picture at its original size (1:1).</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="509"/>
+        <location filename="../gui/sepacontrols.cpp" line="510"/>
         <source>Zoom</source>
         <translation>Zoom</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="512"/>
+        <location filename="../gui/sepacontrols.cpp" line="513"/>
         <source>tooltip Selective Painter Window Zoom</source>
         <translation>Magnification of the view.</translation>
     </message>
@@ -2602,159 +2602,159 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Intensity</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="421"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="425"/>
         <source>tooltip Selective Painter Window Erode Mask Light</source>
         <translation>Shrinks the mask slightly.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="422"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="426"/>
         <source>tooltip Selective Painter Window Erode Mask Strong</source>
         <translation>Shrinks the mask strongly.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="423"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="427"/>
         <source>tooltip Selective Painter Window Dilate Mask Light</source>
         <translation>Grows the mask slightly.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="424"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="428"/>
         <source>tooltip Selective Painter Window Dilate Mask Strong</source>
         <translation>Grows the mask strongly.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="425"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="429"/>
         <source>tooltip Selective Painter Window Smooth Mask Light</source>
         <translation>Smooths the mask slightly.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="426"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="430"/>
         <source>tooltip Selective Painter Window Smooth Mask Strong</source>
         <translation>Smooths the mask strongly.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="565"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="569"/>
         <source>mask_standard_originalblend</source>
         <translation>Blend in original</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="566"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="570"/>
         <source>mask_standard_expose_pos</source>
         <translation>Darken</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="567"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="571"/>
         <source>mask_standard_expose_neg</source>
         <translation>Brighten</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="568"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="572"/>
         <source>mask_standard_colorize_pos</source>
         <translation>Saturation +</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="569"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="573"/>
         <source>mask_standard_colorize_neg</source>
         <translation>Saturation -</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="570"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="574"/>
         <source>mask_standard_hueshift</source>
         <translation>Shift hue</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="571"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="575"/>
         <source>mask_standard_sharpen</source>
         <translation>Sharpen</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="572"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="576"/>
         <source>mask_standard_blur</source>
         <translation>Blur</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="573"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="577"/>
         <source>mask_standard_details_pos</source>
         <translation>Details +</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="574"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="578"/>
         <source>mask_standard_details_neg</source>
         <translation>Details -</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="575"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="579"/>
         <source>mask_standard_contrast_pos</source>
         <translation>Contrast +</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="576"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="580"/>
         <source>mask_standard_contrast_neg</source>
         <translation>Contrast -</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="577"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="581"/>
         <source>mask_standard_redeyes</source>
         <translation>Red eyes</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="578"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="582"/>
         <source>mask_standard_beauty</source>
         <translation>Skin smoothing</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="586"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="590"/>
         <source>mask_3d_depth_map</source>
         <translation>Depth map</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="589"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="593"/>
         <source>mask_composite_%1</source>
         <translation>Blend in picture %1</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="589"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="593"/>
         <source>mask_texture_%1</source>
         <translation>Texture %1</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="910"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="914"/>
         <source>Maske Löschen</source>
         <translation>Delete mask</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="911"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="915"/>
         <source>Soll die Maske inklusive aller Einstellungen gelöscht werden?</source>
         <translation>Delete the mask with all its settings?</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="911"/>
-        <location filename="../gui/sepamaskcontrols.cpp" line="1008"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="915"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="1012"/>
         <source>Ja</source>
         <translation>Yes</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="912"/>
-        <location filename="../gui/sepamaskcontrols.cpp" line="1008"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="916"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="1012"/>
         <source>Nein</source>
         <translation>No</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="1006"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="1010"/>
         <source>Einstellungen zurücksetzen</source>
         <translation>Reset settings</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="1007"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="1011"/>
         <source>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</source>
         <translation>Really reset the settings of this area?</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="1089"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="1093"/>
         <source>Bild laden</source>
         <translation>Load picture</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="1090"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="1094"/>
         <source>Das Bild &quot;%1&quot; konnte nicht geladen werden.</source>
         <translation>The picture &quot;%1&quot; could not be loaded.</translation>
     </message>
@@ -2768,17 +2768,17 @@ Brightness matching evens out large differences in brightness (for example light
 <context>
     <name>CSePa_MaskDisplayControls</name>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="362"/>
+        <location filename="../gui/sepacontrols.cpp" line="363"/>
         <source>Mask opacity</source>
         <translation>Mask opacity</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="364"/>
+        <location filename="../gui/sepacontrols.cpp" line="365"/>
         <source>tooltip Selective Painter Window Mask Opacity</source>
         <translation>How clearly the selected mask is shown over the picture.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="386"/>
+        <location filename="../gui/sepacontrols.cpp" line="387"/>
         <source>tooltip Selective Painter Window Mask Color</source>
         <translation>Colour the mask is shown in.</translation>
     </message>
@@ -2786,12 +2786,12 @@ Brightness matching evens out large differences in brightness (for example light
 <context>
     <name>CSePa_PageControls</name>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="573"/>
+        <location filename="../gui/sepacontrols.cpp" line="574"/>
         <source>Schließen</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="575"/>
+        <location filename="../gui/sepacontrols.cpp" line="576"/>
         <source>tooltip Selective Painter Window Close</source>
         <translation>Closes the local adjustments window.</translation>
     </message>
@@ -2799,107 +2799,107 @@ Brightness matching evens out large differences in brightness (for example light
 <context>
     <name>CSePa_PaintControls</name>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="53"/>
+        <location filename="../gui/sepacontrols.cpp" line="54"/>
         <source>tooltip Selective Painter Window Paint Mode Add</source>
         <translation>Paint: adds the brush shape to the mask.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="55"/>
+        <location filename="../gui/sepacontrols.cpp" line="56"/>
         <source>tooltip Selective Painter Window Paint Mode Add Clip</source>
         <translation>Paint up to the opacity: adds without going beyond the set opacity.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="57"/>
+        <location filename="../gui/sepacontrols.cpp" line="58"/>
         <source>tooltip Selective Painter Window Paint Mode Subtract</source>
         <translation>Erase: removes the brush shape from the mask.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="60"/>
+        <location filename="../gui/sepacontrols.cpp" line="61"/>
         <source>tooltip Selective Painter Window Paint Mode Subtract Clip</source>
         <translation>Erase down to the opacity: removes, but not below the set opacity.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="62"/>
+        <location filename="../gui/sepacontrols.cpp" line="63"/>
         <source>tooltip Selective Painter Window Paint Mode Smooth</source>
         <translation>Smooth: softens the mask under the brush.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="64"/>
+        <location filename="../gui/sepacontrols.cpp" line="65"/>
         <source>tooltip Selective Painter Window Paint Mode Pick</source>
         <translation>Pick: creates the mask from the colour or brightness of the clicked spot.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="66"/>
+        <location filename="../gui/sepacontrols.cpp" line="67"/>
         <source>tooltip Selective Painter Window Paint Mode Fill</source>
         <translation>Fill: fills the connected area of the mask.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="139"/>
+        <location filename="../gui/sepacontrols.cpp" line="140"/>
         <source>tooltip Selective Painter Window Brush Mode Fill</source>
         <translation>The brush grows over similar neighbours.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="140"/>
+        <location filename="../gui/sepacontrols.cpp" line="141"/>
         <source>tooltip Selective Painter Window Brush Mode Raycast</source>
         <translation>Ray-cast brush: stops at edges.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="142"/>
+        <location filename="../gui/sepacontrols.cpp" line="143"/>
         <source>tooltip Selective Painter Window Pick Mode Color</source>
         <translation>Pick by colour.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="143"/>
+        <location filename="../gui/sepacontrols.cpp" line="144"/>
         <source>tooltip Selective Painter Window Pick Mode Luminanz</source>
         <translation>Pick by brightness.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="175"/>
+        <location filename="../gui/sepacontrols.cpp" line="176"/>
         <source>Size</source>
         <translation>Size</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="176"/>
+        <location filename="../gui/sepacontrols.cpp" line="177"/>
         <source>tooltip Selective Painter Window Brush Size</source>
         <translation>Size of the brush.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="177"/>
+        <location filename="../gui/sepacontrols.cpp" line="178"/>
         <source>Toleranz</source>
         <translation>Tolerance</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="178"/>
+        <location filename="../gui/sepacontrols.cpp" line="179"/>
         <source>tooltip Selective Painter Window Pick Tolerance</source>
         <translation>How similar colour or brightness must be to be picked.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="180"/>
+        <location filename="../gui/sepacontrols.cpp" line="181"/>
         <source>Opacity</source>
         <translation>Opacity</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="181"/>
+        <location filename="../gui/sepacontrols.cpp" line="182"/>
         <source>tooltip Selective Painter Window Brush Opacity</source>
         <translation>Opacity of the brush and of the fill.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="182"/>
+        <location filename="../gui/sepacontrols.cpp" line="183"/>
         <source>Edgedetect</source>
         <translation>Edge detection</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="183"/>
+        <location filename="../gui/sepacontrols.cpp" line="184"/>
         <source>tooltip Selective Painter Window Brush Edgedetect</source>
         <translation>How strongly the brush stops at edges in the picture.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="185"/>
+        <location filename="../gui/sepacontrols.cpp" line="186"/>
         <source>Softness</source>
         <translation>Softness</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="186"/>
+        <location filename="../gui/sepacontrols.cpp" line="187"/>
         <source>tooltip Selective Painter Window Brush Softness</source>
         <translation>Softness of the brush edge.</translation>
     </message>

@@ -2348,27 +2348,27 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>CSePa_MainControls</name>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="492"/>
+        <location filename="../gui/sepacontrols.cpp" line="493"/>
         <source>Selective Painter Window Radar Collapsible Title</source>
         <translation>Vue d&apos;ensemble</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="494"/>
+        <location filename="../gui/sepacontrols.cpp" line="495"/>
         <source>tooltip Selective Painter Window Radar Collapsible</source>
         <translation>L&apos;image entière avec la partie visible : un clic ou un glissement la déplace, la molette zoome.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="507"/>
+        <location filename="../gui/sepacontrols.cpp" line="508"/>
         <source>tooltip Selective Painter Window 1-Zu-1 Zoom</source>
         <translation>Affiche l&apos;image à sa taille d&apos;origine (1:1).</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="509"/>
+        <location filename="../gui/sepacontrols.cpp" line="510"/>
         <source>Zoom</source>
         <translation>Zoom</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="512"/>
+        <location filename="../gui/sepacontrols.cpp" line="513"/>
         <source>tooltip Selective Painter Window Zoom</source>
         <translation>Grossissement de la vue.</translation>
     </message>
@@ -2602,159 +2602,159 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Intensité</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="421"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="425"/>
         <source>tooltip Selective Painter Window Erode Mask Light</source>
         <translation>Réduit légèrement le masque.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="422"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="426"/>
         <source>tooltip Selective Painter Window Erode Mask Strong</source>
         <translation>Réduit fortement le masque.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="423"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="427"/>
         <source>tooltip Selective Painter Window Dilate Mask Light</source>
         <translation>Agrandit légèrement le masque.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="424"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="428"/>
         <source>tooltip Selective Painter Window Dilate Mask Strong</source>
         <translation>Agrandit fortement le masque.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="425"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="429"/>
         <source>tooltip Selective Painter Window Smooth Mask Light</source>
         <translation>Lisse légèrement le masque.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="426"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="430"/>
         <source>tooltip Selective Painter Window Smooth Mask Strong</source>
         <translation>Lisse fortement le masque.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="565"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="569"/>
         <source>mask_standard_originalblend</source>
         <translation>Fondre l&apos;original</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="566"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="570"/>
         <source>mask_standard_expose_pos</source>
         <translation>Assombrir</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="567"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="571"/>
         <source>mask_standard_expose_neg</source>
         <translation>Éclaircir</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="568"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="572"/>
         <source>mask_standard_colorize_pos</source>
         <translation>Saturation +</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="569"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="573"/>
         <source>mask_standard_colorize_neg</source>
         <translation>Saturation -</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="570"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="574"/>
         <source>mask_standard_hueshift</source>
         <translation>Décaler la teinte</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="571"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="575"/>
         <source>mask_standard_sharpen</source>
         <translation>Accentuer</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="572"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="576"/>
         <source>mask_standard_blur</source>
         <translation>Flouter</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="573"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="577"/>
         <source>mask_standard_details_pos</source>
         <translation>Détails +</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="574"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="578"/>
         <source>mask_standard_details_neg</source>
         <translation>Détails -</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="575"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="579"/>
         <source>mask_standard_contrast_pos</source>
         <translation>Contraste +</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="576"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="580"/>
         <source>mask_standard_contrast_neg</source>
         <translation>Contraste -</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="577"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="581"/>
         <source>mask_standard_redeyes</source>
         <translation>Yeux rouges</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="578"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="582"/>
         <source>mask_standard_beauty</source>
         <translation>Lissage de la peau</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="586"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="590"/>
         <source>mask_3d_depth_map</source>
         <translation>Carte de profondeur</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="589"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="593"/>
         <source>mask_composite_%1</source>
         <translation>Incruster l&apos;image %1</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="589"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="593"/>
         <source>mask_texture_%1</source>
         <translation>Texture %1</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="910"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="914"/>
         <source>Maske Löschen</source>
         <translation>Supprimer le masque</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="911"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="915"/>
         <source>Soll die Maske inklusive aller Einstellungen gelöscht werden?</source>
         <translation>Supprimer le masque avec tous ses réglages ?</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="911"/>
-        <location filename="../gui/sepamaskcontrols.cpp" line="1008"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="915"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="1012"/>
         <source>Ja</source>
         <translation>Oui</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="912"/>
-        <location filename="../gui/sepamaskcontrols.cpp" line="1008"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="916"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="1012"/>
         <source>Nein</source>
         <translation>Non</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="1006"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="1010"/>
         <source>Einstellungen zurücksetzen</source>
         <translation>Réinitialiser les réglages</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="1007"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="1011"/>
         <source>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</source>
         <translation>Réinitialiser vraiment les réglages de cette zone ?</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="1089"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="1093"/>
         <source>Bild laden</source>
         <translation>Charger l&apos;image</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="1090"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="1094"/>
         <source>Das Bild &quot;%1&quot; konnte nicht geladen werden.</source>
         <translation>L&apos;image « %1 » n&apos;a pas pu être chargée.</translation>
     </message>
@@ -2768,17 +2768,17 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>CSePa_MaskDisplayControls</name>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="362"/>
+        <location filename="../gui/sepacontrols.cpp" line="363"/>
         <source>Mask opacity</source>
         <translation>Opacité du masque</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="364"/>
+        <location filename="../gui/sepacontrols.cpp" line="365"/>
         <source>tooltip Selective Painter Window Mask Opacity</source>
         <translation>Avec quelle netteté le masque choisi est affiché sur l&apos;image.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="386"/>
+        <location filename="../gui/sepacontrols.cpp" line="387"/>
         <source>tooltip Selective Painter Window Mask Color</source>
         <translation>Couleur d&apos;affichage du masque.</translation>
     </message>
@@ -2786,12 +2786,12 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>CSePa_PageControls</name>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="573"/>
+        <location filename="../gui/sepacontrols.cpp" line="574"/>
         <source>Schließen</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="575"/>
+        <location filename="../gui/sepacontrols.cpp" line="576"/>
         <source>tooltip Selective Painter Window Close</source>
         <translation>Ferme la fenêtre des réglages locaux.</translation>
     </message>
@@ -2799,107 +2799,107 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>CSePa_PaintControls</name>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="53"/>
+        <location filename="../gui/sepacontrols.cpp" line="54"/>
         <source>tooltip Selective Painter Window Paint Mode Add</source>
         <translation>Peindre : ajoute la forme du pinceau au masque.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="55"/>
+        <location filename="../gui/sepacontrols.cpp" line="56"/>
         <source>tooltip Selective Painter Window Paint Mode Add Clip</source>
         <translation>Peindre jusqu&apos;à l&apos;opacité : ajoute sans dépasser l&apos;opacité réglée.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="57"/>
+        <location filename="../gui/sepacontrols.cpp" line="58"/>
         <source>tooltip Selective Painter Window Paint Mode Subtract</source>
         <translation>Effacer : retire la forme du pinceau du masque.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="60"/>
+        <location filename="../gui/sepacontrols.cpp" line="61"/>
         <source>tooltip Selective Painter Window Paint Mode Subtract Clip</source>
         <translation>Effacer jusqu&apos;à l&apos;opacité : retire, mais pas en dessous de l&apos;opacité réglée.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="62"/>
+        <location filename="../gui/sepacontrols.cpp" line="63"/>
         <source>tooltip Selective Painter Window Paint Mode Smooth</source>
         <translation>Lisser : adoucit le masque sous le pinceau.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="64"/>
+        <location filename="../gui/sepacontrols.cpp" line="65"/>
         <source>tooltip Selective Painter Window Paint Mode Pick</source>
         <translation>Sélectionner : crée le masque à partir de la couleur ou de la luminosité du point cliqué.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="66"/>
+        <location filename="../gui/sepacontrols.cpp" line="67"/>
         <source>tooltip Selective Painter Window Paint Mode Fill</source>
         <translation>Remplir : remplit la zone connexe du masque.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="139"/>
+        <location filename="../gui/sepacontrols.cpp" line="140"/>
         <source>tooltip Selective Painter Window Brush Mode Fill</source>
         <translation>Le pinceau s&apos;étend sur les voisins semblables.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="140"/>
+        <location filename="../gui/sepacontrols.cpp" line="141"/>
         <source>tooltip Selective Painter Window Brush Mode Raycast</source>
         <translation>Pinceau à lancer de rayons : s&apos;arrête aux contours.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="142"/>
+        <location filename="../gui/sepacontrols.cpp" line="143"/>
         <source>tooltip Selective Painter Window Pick Mode Color</source>
         <translation>Sélection par couleur.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="143"/>
+        <location filename="../gui/sepacontrols.cpp" line="144"/>
         <source>tooltip Selective Painter Window Pick Mode Luminanz</source>
         <translation>Sélection par luminosité.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="175"/>
+        <location filename="../gui/sepacontrols.cpp" line="176"/>
         <source>Size</source>
         <translation>Taille</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="176"/>
+        <location filename="../gui/sepacontrols.cpp" line="177"/>
         <source>tooltip Selective Painter Window Brush Size</source>
         <translation>Taille du pinceau.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="177"/>
+        <location filename="../gui/sepacontrols.cpp" line="178"/>
         <source>Toleranz</source>
         <translation>Tolérance</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="178"/>
+        <location filename="../gui/sepacontrols.cpp" line="179"/>
         <source>tooltip Selective Painter Window Pick Tolerance</source>
         <translation>Degré de ressemblance de la couleur ou de la luminosité pour être sélectionnée.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="180"/>
+        <location filename="../gui/sepacontrols.cpp" line="181"/>
         <source>Opacity</source>
         <translation>Opacité</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="181"/>
+        <location filename="../gui/sepacontrols.cpp" line="182"/>
         <source>tooltip Selective Painter Window Brush Opacity</source>
         <translation>Opacité du pinceau et du remplissage.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="182"/>
+        <location filename="../gui/sepacontrols.cpp" line="183"/>
         <source>Edgedetect</source>
         <translation>Détection des contours</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="183"/>
+        <location filename="../gui/sepacontrols.cpp" line="184"/>
         <source>tooltip Selective Painter Window Brush Edgedetect</source>
         <translation>À quel point le pinceau s&apos;arrête aux contours de l&apos;image.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="185"/>
+        <location filename="../gui/sepacontrols.cpp" line="186"/>
         <source>Softness</source>
         <translation>Douceur</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="186"/>
+        <location filename="../gui/sepacontrols.cpp" line="187"/>
         <source>tooltip Selective Painter Window Brush Softness</source>
         <translation>Douceur du bord du pinceau.</translation>
     </message>
