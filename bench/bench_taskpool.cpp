@@ -4,6 +4,10 @@
 //   Arg 1: QThread::idealThreadCount() bands on the full pool.
 //   Arg 2: 4 x QThread::idealThreadCount() bands on the full pool (a band multiplier of 4;
 //          smaller bands even out cores that are shared with other processes).
+// Engine start-up: RZ_UI_Init with one thread (arg 1) and all threads (arg 0), and the
+// built-in test picture that the first RZ_PicMandelbrot draws (timed with its own first
+// call only: later calls return the drawn picture).
+#include "core/RZ_system.h"
 #include "core/RZ_tasks.h"
 #include "bench_support.h"
 
@@ -86,10 +90,31 @@ void RunPass(benchmark::State& state, RZ_TaskFunc task)
     state.SetBytesProcessed(state.iterations() * (int64_t)kWidth * kHeight * 6 * 2);
 }
 
+void BM_EngineStartUp(benchmark::State& state)
+{
+    const int threads = state.range(0) > 0 ? (int)state.range(0) : QThread::idealThreadCount();
+    for (auto _ : state)
+        RZ_UI_Init(nullptr, threads);
+    state.counters["threads"] = threads;
+    RZ_UI_Init(nullptr, QThread::idealThreadCount());
+}
+
+void BM_EngineTestPictureFirstDraw(benchmark::State& state)
+{
+    benchsupport::InitEngineOnce();
+    for (auto _ : state) {
+        const double start = RZ_UI_GetActualTime();
+        benchmark::DoNotOptimize(RZ_PicMandelbrot());
+        state.SetIterationTime(RZ_UI_CalcTimeDifference(start) / 1000.0);
+    }
+}
+
 void BM_TaskPool_GainPass(benchmark::State& state) { RunPass(state, GainTask); }
 void BM_TaskPool_GammaPass(benchmark::State& state) { RunPass(state, GammaTask); }
 
 }  // namespace
 
+BENCHMARK(BM_EngineStartUp)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EngineTestPictureFirstDraw)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TaskPool_GainPass)->Arg(0)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TaskPool_GammaPass)->Arg(0)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);

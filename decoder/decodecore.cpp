@@ -2,13 +2,8 @@
 #include "decoder/decodecore.h"
 #include "decoder/decodeprotocol.h"
 
-#include <QBuffer>
-#include <QFile>
-#include <QImage>
-#include <QImageReader>
-#include <QString>
-
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cctype>
 #include <cstdio>
@@ -136,19 +131,19 @@ int WatchedSeekProc(fi_handle handle, long offset, int origin)
 long WatchedTellProc(fi_handle handle) { return std::ftell(static_cast<SWatchedFile*>(handle)->file); }
 
 // Little- and big-endian fields of the file's first bytes; 0 beyond them.
-unsigned Byte(const QByteArray& head, int at)
+unsigned Byte(const std::string& head, int at)
 {
-    return at >= 0 && at < head.size() ? static_cast<unsigned char>(head[at]) : 0u;
+    return at >= 0 && at < static_cast<int>(head.size()) ? static_cast<unsigned char>(head[at]) : 0u;
 }
-unsigned Le16(const QByteArray& head, int at) { return Byte(head, at) | Byte(head, at + 1) << 8; }
-unsigned Be16(const QByteArray& head, int at) { return Byte(head, at) << 8 | Byte(head, at + 1); }
-std::uint32_t Le32(const QByteArray& head, int at)
+unsigned Le16(const std::string& head, int at) { return Byte(head, at) | Byte(head, at + 1) << 8; }
+unsigned Be16(const std::string& head, int at) { return Byte(head, at) << 8 | Byte(head, at + 1); }
+std::uint32_t Le32(const std::string& head, int at)
 {
     return Le16(head, at) | static_cast<std::uint32_t>(Le16(head, at + 2)) << 16;
 }
 
 // Offset of a TGA file's picture data: its header, image ID and colour map come first.
-std::uint64_t TgaPixelStart(const QByteArray& head)
+std::uint64_t TgaPixelStart(const std::string& head)
 {
     return 18 + Byte(head, 0) + std::uint64_t(Le16(head, 5)) * ((Byte(head, 7) + 7u) / 8u);
 }
@@ -238,85 +233,16 @@ bool IsTruncationMessage(int format, const std::string& text)
     return false;
 }
 
-// Formats that Qt's reader takes over when FreeImage refuses a valid file, with Qt's
-// format name: Debian's FreeImage refuses BMP files with the V4 and V5 headers.
-const char* QtFallbackFormat(int format)
+// Formats that the fallback reader takes over when FreeImage refuses a valid file, with
+// the reader's format name: Debian's FreeImage refuses BMP files with the V4 and V5 headers.
+const char* FallbackFormat(int format)
 {
     return format == FIF_BMP ? "bmp" : nullptr;
 }
 
-// Qt's reader as the fallback: 32-bit BGRA for pictures with alpha, else 24-bit BGR,
-// FreeImage's bottom-up rows; the header alone for FIF_LOAD_NOPIXELS. Qt's complaint goes
-// to `warnings` (may be null).
-FIBITMAP* DecodeWithQt(QIODevice* device, const char* qtFormat, int flags, int limitMB,
-                       std::vector<std::string>* warnings)
-{
-    QImageReader reader(device, qtFormat);
-    reader.setAutoTransform(false);
-    // The named format's reader only: no probing of other plug-ins on a file from outside.
-    reader.setAutoDetectImageFormat(false);
-    reader.setAllocationLimit(limitMB > 0 ? limitMB : 1);
-    auto complain = [&] {
-        if (warnings)
-            warnings->push_back(reader.errorString().toStdString());
-    };
-    if (!reader.canRead()) {
-        complain();
-        return nullptr;
-    }
-    const bool alpha = reader.imageFormat() == QImage::Format_ARGB32 ||
-                       reader.imageFormat() == QImage::Format_ARGB32_Premultiplied ||
-                       reader.imageFormat() == QImage::Format_RGBA8888;
-    if (flags & FIF_LOAD_NOPIXELS) {
-        const QSize size = reader.size();
-        if (size.width() < 1 || size.height() < 1)
-            return nullptr;
-        return FreeImage_AllocateHeader(TRUE, size.width(), size.height(), alpha ? 32 : 24,
-                                        FI_RGBA_RED_MASK, FI_RGBA_GREEN_MASK, FI_RGBA_BLUE_MASK);
-    }
-    QImage image;
-    if (!reader.read(&image) || image.isNull()) {
-        complain();
-        return nullptr;
-    }
-    const bool hasAlpha = image.hasAlphaChannel();
-    image = image.convertToFormat(hasAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    const int w = image.width(), h = image.height();
-    FIBITMAP* bitmap = FreeImage_Allocate(w, h, hasAlpha ? 32 : 24, FI_RGBA_RED_MASK,
-                                          FI_RGBA_GREEN_MASK, FI_RGBA_BLUE_MASK);
-    if (!bitmap)
-        return nullptr;
-    for (int y = 0; y < h; ++y) {
-        const QRgb* from = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        BYTE* to = FreeImage_GetScanLine(bitmap, h - 1 - y);
-        for (int x = 0; x < w; ++x) {
-            const QRgb p = from[x];
-            to[FI_RGBA_RED] = static_cast<BYTE>(qRed(p));
-            to[FI_RGBA_GREEN] = static_cast<BYTE>(qGreen(p));
-            to[FI_RGBA_BLUE] = static_cast<BYTE>(qBlue(p));
-            if (hasAlpha) {
-                to[FI_RGBA_ALPHA] = static_cast<BYTE>(qAlpha(p));
-                to += 4;
-            } else {
-                to += 3;
-            }
-        }
-    }
-    FreeImage_SetDotsPerMeterX(bitmap, static_cast<unsigned>(std::max(0, image.dotsPerMeterX())));
-    FreeImage_SetDotsPerMeterY(bitmap, static_cast<unsigned>(std::max(0, image.dotsPerMeterY())));
-    return bitmap;
-}
-
-// Qt's reader of the already open file (from its start), as the fallback.
-FIBITMAP* DecodeWithQt(FILE* file, const char* qtFormat, int flags, int limitMB,
-                       std::vector<std::string>* warnings)
-{
-    QFile device;
-    if (std::fseek(file, 0, SEEK_SET) != 0 ||
-        !device.open(file, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
-        return nullptr;
-    return DecodeWithQt(&device, qtFormat, flags, limitMB, warnings);
-}
+// The fallback reader this process has (null: none, its files are answered with
+// kProblemNeedsFallback).
+std::atomic<FallbackDecoder> g_Fallback{nullptr};
 
 }  // namespace
 
@@ -335,7 +261,7 @@ void EnableOpenFilterPluginsOnly()
         FreeImage_SetPluginEnabled(static_cast<FREE_IMAGE_FORMAT>(i), IsOpenFilterFormat(i));
 }
 
-int DetectImageFormat(int file, const QByteArray& name)
+int DetectImageFormat(int file, const std::string& name)
 {
     CWarningScope quiet(nullptr);
     int found = FIF_UNKNOWN;
@@ -357,21 +283,21 @@ int DetectImageFormat(int file, const QByteArray& name)
         }
     }
     if (found == FIF_UNKNOWN) {
-        const int byName = FreeImage_GetFIFFromFilename(name.constData());
+        const int byName = FreeImage_GetFIFFromFilename(name.c_str());
         if (IsOpenFilterFormat(byName))
             found = byName;
     }
     return found;
 }
 
-std::uint64_t MinimumFileBytes(int format, const QByteArray& head, unsigned width, unsigned height,
+std::uint64_t MinimumFileBytes(int format, const std::string& head, unsigned width, unsigned height,
                                unsigned bpp)
 {
     const std::uint64_t w = width, h = height, pixels = w * h;
     const std::uint64_t raw = (w * bpp + 7) / 8 * h;
     switch (format) {
     case FIF_BMP: {
-        // The file's own depth (Qt's reader describes its pictures as 24 or 32 bits).
+        // The file's own depth (the fallback reader describes its pictures as 24 or 32 bits).
         const std::uint32_t headerSize = Le32(head, 14);
         const unsigned fileBpp = headerSize == 12 ? Le16(head, 24) : Le16(head, 28);
         const std::uint32_t compression = headerSize >= 40 ? Le32(head, 30) : 0;
@@ -500,8 +426,8 @@ FIBITMAP* DecodeImage(int file, int format, int flags, int qtAllocationLimitMB,
     std::fseek(watched.file, 0, SEEK_END);
     const std::uint64_t fileBytes = static_cast<std::uint64_t>(std::max(0L, std::ftell(watched.file)));
     std::fseek(watched.file, 0, SEEK_SET);
-    QByteArray head(128, '\0');
-    head.resize(static_cast<int>(std::fread(head.data(), 1, static_cast<size_t>(head.size()), watched.file)));
+    std::string head(128, '\0');
+    head.resize(std::fread(&head[0], 1, head.size(), watched.file));
     FreeImageIO io{WatchedReadProc, WriteProc, WatchedSeekProc, WatchedTellProc};
 
     // The picture has to fit the file: a header that claims more is refused here, and a
@@ -546,15 +472,24 @@ FIBITMAP* DecodeImage(int file, int format, int flags, int qtAllocationLimitMB,
     if (believable) {
         std::fseek(watched.file, 0, SEEK_SET);
         bitmap = FreeImage_LoadFromHandle(fif, &io, &watched, flags);
-        if (!bitmap) {
-            if (const char* qtFormat = QtFallbackFormat(format)) {
-                watched.readPastEnd = false;
-                const size_t before = collected.size();
-                bitmap = DecodeWithQt(watched.file, qtFormat, flags, qtAllocationLimitMB, &collected);
-                // FreeImage's complaint was about a file Qt read after all; Qt's own stay.
-                if (bitmap)
-                    collected.erase(collected.begin(), collected.begin() + static_cast<std::ptrdiff_t>(before));
-            }
+        const char* fallbackFormat = bitmap ? nullptr : FallbackFormat(format);
+        const FallbackDecoder fallback = g_Fallback.load();
+        if (fallbackFormat && fallback) {
+            watched.readPastEnd = false;
+            const size_t before = collected.size();
+            if (std::fseek(watched.file, 0, SEEK_SET) == 0)
+                bitmap = fallback(watched.file, fallbackFormat, flags, qtAllocationLimitMB, &collected);
+            // FreeImage's complaint was about a file the fallback read after all; the
+            // fallback's own stay.
+            if (bitmap)
+                collected.erase(collected.begin(), collected.begin() + static_cast<std::ptrdiff_t>(before));
+        } else if (fallbackFormat) {
+            // This process has no fallback reader: the caller asks one that has.
+            if (problem)
+                *problem = kProblemNeedsFallback;
+            if (warnings)
+                warnings->insert(warnings->end(), collected.begin(), collected.end());
+            return nullptr;
         }
         if (bitmap && !plausible(bitmap)) {
             FreeImage_Unload(bitmap);
@@ -591,21 +526,13 @@ FIBITMAP* DecodeImage(int file, int format, int flags, int qtAllocationLimitMB,
 void PrepareDecoding()
 {
     // glibc sets up its thread signals when the process starts its first thread (libraw's
-    // OpenMP team, Qt's conversion threads start theirs in the middle of a decode).
+    // OpenMP team starts one in the middle of a decode).
     std::thread([] {}).join();
-    // A 1 x 1 BMP through Qt's reader as the fallback reads it: Qt scans its plug-in
-    // folders and sets up its BMP reader on first use.
-    static const unsigned char kPixel[] = {
-        'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,                  // file header
-        40, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0, 0,     // info header
-        4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-        0, 0, 255, 0};                                                    // one red pixel
-    QByteArray bytes(reinterpret_cast<const char*>(kPixel), sizeof(kPixel));
-    QBuffer device(&bytes);
-    if (device.open(QIODevice::ReadOnly)) {
-        if (FIBITMAP* bitmap = DecodeWithQt(&device, QtFallbackFormat(FIF_BMP), 0, 1, nullptr))
-            FreeImage_Unload(bitmap);
-    }
+}
+
+void SetFallbackDecoder(FallbackDecoder decoder)
+{
+    g_Fallback.store(decoder);
 }
 
 std::uint64_t BitmapBytes(unsigned width, unsigned height, unsigned bpp)

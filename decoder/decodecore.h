@@ -10,9 +10,8 @@
 
 #include <FreeImage.h>
 
-#include <QByteArray>
-
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -34,21 +33,34 @@ void EnableOpenFilterPluginsOnly();
 // open): by contents among the open-filter formats (in FreeImage's own order), else by the
 // extension of `name` (the file's name, for its extension only) when that names one of
 // them; -1 when neither.
-int DetectImageFormat(int file, const QByteArray& name);
+int DetectImageFormat(int file, const std::string& name);
 
 // Why a decode gave no bitmap, where the file itself is the reason.
 enum EDecodeProblem : std::uint32_t {
     kProblemNone = 0,
     kProblemIncomplete = 1,  // the file is too short for its picture or ends inside its data
     kProblemMemory = 2,      // the decode ran out of the memory it was allowed
+    kProblemNeedsFallback = 3,  // FreeImage refused it and only the fallback reader may read it
 };
+
+// The fallback reader: decodes the open C stream `file` (positioned at the file's start)
+// in the reader's format `format` ("bmp"), with FreeImage's load flags `flags` and at most
+// `limitMB` megabytes for its picture, into a FreeImage bitmap (caller unloads) or null;
+// its complaints go to `warnings` (may be null).
+using FallbackDecoder = FIBITMAP* (*)(FILE* file, const char* format, int flags, int limitMB,
+                                      std::vector<std::string>* warnings);
+
+// Sets the fallback reader of this process (null: none). Any thread, before or between
+// decodes.
+void SetFallbackDecoder(FallbackDecoder decoder);
 
 // Decodes the file open at descriptor `file` (read from its start; the descriptor stays
 // open; no file is opened) in `format` with FreeImage's load flags `flags` (FIF_LOAD_NOPIXELS
-// for the header only). When FreeImage refuses a valid file of a format that Qt's image
-// reader also reads (BMP with the newer headers), Qt's reader decodes it, with at most
-// `qtAllocationLimitMB` megabytes for its picture. FreeImage's and Qt's messages during
-// the call are appended to `warnings` (may be null).
+// for the header only). When FreeImage refuses a file of a format that the fallback reader
+// also reads (BMP with the newer headers), the process's fallback reader decodes it, with
+// at most `qtAllocationLimitMB` megabytes for its picture; a process without one returns
+// null with `problem` kProblemNeedsFallback. FreeImage's and the fallback's messages
+// during the call are appended to `warnings` (may be null).
 //
 // A picture is believed only when the file can hold it: a header whose picture needs more
 // bytes than the file has (MinimumFileBytes) is refused, and a whole decode is checked so
@@ -64,7 +76,7 @@ FIBITMAP* DecodeImage(int file, int format, int flags, int qtAllocationLimitMB,
 // `format`: the whole data for uncompressed storage, the data over the codec's best ratio
 // for compressed storage; 0 where no bound holds (JPEG, JPEG 2000, JPEG XR, OpenEXR, RAW,
 // Photo CD, Koala). `head` holds the file's first bytes (the storage kind is read there).
-std::uint64_t MinimumFileBytes(int format, const QByteArray& head, unsigned width, unsigned height,
+std::uint64_t MinimumFileBytes(int format, const std::string& head, unsigned width, unsigned height,
                                unsigned bpp);
 
 // Width, height and component count from the frame header of the JPEG file open at
@@ -75,10 +87,9 @@ bool ReadJpegFrame(int file, unsigned* width, unsigned* height, unsigned* compon
 // True for a message of a decode that ran out of memory.
 bool IsMemoryMessage(const std::string& text);
 
-// Runs once what the decoders load or set up on first use (the first thread of the
-// process, Qt's list of image plug-ins and its BMP reader), so that a process that may
-// open no files and install no signal handlers after its start-up still decodes every
-// format.
+// Runs once what the decoders set up on first use (the first thread of the process), so
+// that a process that may install no signal handlers after its start-up still decodes
+// every format (the fallback reader has its own, PrepareQtFallback).
 void PrepareDecoding();
 
 // Bytes of picture memory a decode of a width x height x bpp header needs (one

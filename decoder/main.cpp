@@ -1,5 +1,10 @@
 // nevko-decode: reads image files for the program behind process limits.
 //
+// Built twice from this file: nevko-decode without Qt (it starts in a fraction of the time,
+// and answers the few files only Qt's reader reads with kProblemNeedsFallback), and
+// nevko-decode-qt with Qt's reader as the fallback (qtfallback.h), which the loader asks
+// for those files only.
+//
 // Started by the loader with one end of a socket pair as descriptor 3 ("--socket 3") and
 // the shared pixel memory as descriptor 4 ("--pixels 4", a memfd that cannot shrink), it
 // answers requests until the socket closes or a quit request comes (see
@@ -17,6 +22,9 @@
 #include "decoder/decodecore.h"
 #include "decoder/decodeprotocol.h"
 #include "decoder/decodetransport.h"
+#ifdef NEVKO_DECODER_QT_FALLBACK
+#include "decoder/qtfallback.h"
+#endif
 
 #include <FreeImage.h>
 
@@ -46,6 +54,12 @@ using namespace nevko::decode;
 constexpr bool kSanitized = true;
 #else
 constexpr bool kSanitized = false;
+#endif
+
+#ifdef NEVKO_DECODER_QT_FALLBACK
+constexpr const char* kProgramName = "nevko-decode-qt";
+#else
+constexpr const char* kProgramName = "nevko-decode";
 #endif
 
 // Freed heap the decoder keeps for the next file.
@@ -189,10 +203,9 @@ void RunTestHook(std::uint32_t hook, const std::string& path)
 bool Decode(int socket, const SRequest& request, int file, CPixelMemory& pixels)
 {
     SAnswer answer;
-    const QByteArray name = QByteArray::fromStdString(request.path);
     {
         CLimitScope limits(request.memoryBytes, request);
-        answer.format = request.format >= 0 ? request.format : DetectImageFormat(file, name);
+        answer.format = request.format >= 0 ? request.format : DetectImageFormat(file, request.path);
     }
     // A header read of a format FreeImage cannot read headers of alone decodes the whole
     // picture: it gets the memory of a whole decode.
@@ -263,7 +276,7 @@ int main(int argc, char** argv)
             pixelFd = std::atoi(argv[i + 1]);
     }
     if (socket < 0) {
-        std::fprintf(stderr, "nevko-decode: reads image files for Nevko; started by the program only\n");
+        std::fprintf(stderr, "%s: reads image files for Nevko; started by the program only\n", kProgramName);
         return 2;
     }
     // No parent-death signal: it follows the starting thread, and load threads end while
@@ -276,13 +289,17 @@ int main(int argc, char** argv)
     mallopt(M_MMAP_THRESHOLD, 512 << 20);
     mallopt(M_TRIM_THRESHOLD, kKeptBytes);
 
-    // Start-up: everything that reads files (FreeImage's plug-ins, Qt's image plug-in list,
-    // the figures of its own memory) happens before the confinement.
+    // Start-up: everything that reads files (FreeImage's plug-ins, the fallback's image
+    // plug-in list, the figures of its own memory) happens before the confinement.
     CloseOtherDescriptors({socket, pixelFd});
     OpenOwnFigures();
     FreeImage_Initialise(FALSE);
     EnableOpenFilterPluginsOnly();
     PrepareDecoding();
+#ifdef NEVKO_DECODER_QT_FALLBACK
+    InstallQtFallback();
+    PrepareQtFallback();
+#endif
     CPixelMemory pixels(pixelFd);
     // A kernel that refuses the filter (one built without seccomp, or a container that
     // forbids it) leaves the decoder as it was before confinement existed: a process of its
@@ -290,7 +307,7 @@ int main(int argc, char** argv)
     std::string problem;
     const bool confined = ConfineDecoder({socket, pixelFd}, &problem);
     if (!confined)
-        std::fprintf(stderr, "nevko-decode: runs unconfined (%s)\n", problem.c_str());
+        std::fprintf(stderr, "%s: runs unconfined (%s)\n", kProgramName, problem.c_str());
 
     for (;;) {
         std::string message;

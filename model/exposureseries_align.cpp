@@ -104,6 +104,14 @@ int ReExposeInPlace(unsigned short* picture, int w, int h, float from, float to)
                                                        true);
 }
 
+// Copies an RGB16 picture into `copy` (room for w x h pixels) and re-exposes the copy.
+void ReExposeInto(unsigned short* copy, const unsigned short* picture, int w, int h, float from,
+                  float to)
+{
+    std::memcpy(copy, picture, PixelCount(w, h) * 6);
+    ReExposeInPlace(copy, w, h, from, to);
+}
+
 // A re-exposed copy of an RGB16 picture (freed with std::free), or null when it cannot be
 // allocated.
 unsigned short* ReExposedCopy(const unsigned short* picture, int w, int h, float from, float to)
@@ -112,10 +120,8 @@ unsigned short* ReExposedCopy(const unsigned short* picture, int w, int h, float
     if (!picture || n == 0)
         return nullptr;
     auto* copy = static_cast<unsigned short*>(RZ_AllocLarge(n * 6));
-    if (!copy)
-        return nullptr;
-    std::memcpy(copy, picture, n * 6);
-    ReExposeInPlace(copy, w, h, from, to);
+    if (copy)
+        ReExposeInto(copy, picture, w, h, from, to);
     return copy;
 }
 
@@ -452,10 +458,14 @@ void CExposureSeries::Align(int detailFirstPass, bool shift, bool rotate, bool z
     const size_t mapBytes = PixelCount(w, h);
     auto* masterMap = static_cast<unsigned char*>(RZ_AllocLarge(mapBytes));
     auto* mapScratch = static_cast<unsigned char*>(RZ_AllocLarge(mapBytes));
+    // The master's re-exposed copy of every pass, one block for all passes (the picture
+    // only shrinks between them); null when there is no room (the master's own pixels serve).
+    auto* masterCopy = static_cast<unsigned short*>(RZ_AllocLarge(mapBytes * 6));
     // Without the scratch the map could not be rebuilt: treated like a missing map.
     if (!masterMap || !mapScratch || !master) {
         std::free(masterMap);
         std::free(mapScratch);
+        std::free(masterCopy);
         if (!masterMap || !mapScratch)
             IExposure::SendOutOfMemMessage();
         return;
@@ -544,9 +554,9 @@ void CExposureSeries::Align(int detailFirstPass, bool shift, bool rotate, bool z
         run.master = master->m_pBuffer;
 
         // Level map of the master, from a copy brought to the working brightness.
-        if (unsigned short* copy = ReExposedCopy(master->m_pBuffer, w, h, 0.5f, 1.0f - a)) {
-            RZ_MT_convertToMTB(copy, masterMap, w, h, nullptr, nullptr, nullptr);
-            std::free(copy);
+        if (masterCopy) {
+            ReExposeInto(masterCopy, master->m_pBuffer, w, h, 0.5f, 1.0f - a);
+            RZ_MT_convertToMTB(masterCopy, masterMap, w, h, nullptr, nullptr, nullptr);
         } else {
             RZ_MT_convertToMTB(master->m_pBuffer, masterMap, w, h, nullptr, nullptr, nullptr);
         }
@@ -711,6 +721,7 @@ void CExposureSeries::Align(int detailFirstPass, bool shift, bool rotate, bool z
     std::printf("%11.4f ms build Preview exposure\n", RZ_UI_CalcTimeDifference(start));
     std::free(masterMap);
     std::free(mapScratch);
+    std::free(masterCopy);
     progress = 1.f;
     HDRProgressThread::AddMessage(kCategoryAlign, progress);
 }

@@ -4,6 +4,7 @@
 #include "decoder/decodecore.h"
 #include "decoder/decodeprotocol.h"
 #include "decoder/decodetransport.h"
+#include "decoder/qtfallback.h"
 #include "engine/RZ_calc.h"
 #include "platform/filenames.h"
 #include "platform/platform.h"
@@ -264,6 +265,8 @@ private:
 class CDecoderPool
 {
 public:
+    // `find` names the program this pool's decoders run (FindDecoder or FindFallbackDecoder).
+    explicit CDecoderPool(QString (*find)()) : m_Find(find) {}
     ~CDecoderPool() { ShutDown(); }
 
     std::unique_ptr<CDecoderProcess> Acquire(QString* problem)
@@ -321,9 +324,11 @@ public:
 
     std::unique_ptr<CDecoderProcess> StartNew(QString* problem)
     {
-        const QString program = FindDecoder();
+        const QString program = m_Find();
         if (program.isEmpty()) {
-            *problem = DecoderText("Bilddecoder nicht gefunden") + QStringLiteral(" (nevko-decode)");
+            *problem = DecoderText("Bilddecoder nicht gefunden") +
+                       (m_Find == FindDecoder ? QStringLiteral(" (nevko-decode)")
+                                              : QStringLiteral(" (nevko-decode-qt)"));
             return nullptr;
         }
         std::unique_ptr<CDecoderProcess> process(new CDecoderProcess());
@@ -379,6 +384,7 @@ public:
     }
 
 private:
+    QString (*m_Find)();
     std::mutex m_Mutex;
     std::condition_variable m_Started;  // a background start ended or a decoder came back
     std::vector<std::unique_ptr<CDecoderProcess>> m_Idle;
@@ -388,7 +394,25 @@ private:
 
 CDecoderPool& Pool()
 {
-    static CDecoderPool pool;
+    static CDecoderPool pool(FindDecoder);
+    return pool;
+}
+
+// The fallback decoder nevko-decode-qt beside the decoder found; empty when there is none.
+QString FindFallbackDecoder()
+{
+    const QString decoder = FindDecoder();
+    if (decoder.isEmpty())
+        return QString();
+    const QFileInfo info(QFileInfo(decoder).absolutePath() + QStringLiteral("/nevko-decode-qt"));
+    return info.isFile() && info.isExecutable() ? info.filePath() : QString();
+}
+
+// Decoders with Qt's reader, for the files the plain decoder answers with
+// kProblemNeedsFallback; started when the first such file comes.
+CDecoderPool& FallbackPool()
+{
+    static CDecoderPool pool(FindFallbackDecoder);
     return pool;
 }
 
@@ -471,8 +495,10 @@ SDecodeResult DecodeInProcess(const QString& path, int format, int flags)
     const int file = OpenImageFile(path);
     if (file < 0)
         return UnopenedFile(format, errno);
+    // The program itself has Qt's reader as the fallback.
+    InstallQtFallback();
     SDecodeResult result;
-    result.format = format >= 0 ? format : DetectImageFormat(file, nevko::platform::encodeFileName(path));
+    result.format = format >= 0 ? format : DetectImageFormat(file, nevko::platform::encodeFileName(path).toStdString());
     if (!IsOpenFilterFormat(result.format)) {
         close(file);
         result.status = EDecodeStatus::NotAnImage;
@@ -584,13 +610,21 @@ bool DecoderConfined()
     return confined;
 }
 
-void ShutDownDecoders() { Pool().ShutDown(); }
+void ShutDownDecoders()
+{
+    Pool().ShutDown();
+    FallbackPool().ShutDown();
+}
 void PrestartDecoders(int count)
 {
     if (GetDecodeMode() == EDecodeMode::Helper && count > 0)
         Pool().Prestart(count);
 }
-void ReleaseIdleDecoderMemory() { Pool().ReleaseIdleMemory(); }
+void ReleaseIdleDecoderMemory()
+{
+    Pool().ReleaseIdleMemory();
+    FallbackPool().ReleaseIdleMemory();
+}
 int DecodersStarted() { return g_Started.load(); }
 int HeaderReadsAsked() { return g_HeaderReads.load(); }
 void SetDecodeTestHook(std::uint32_t hook) { g_TestHook.store(hook); }
@@ -599,14 +633,11 @@ void SetDecodeTestHook(std::uint32_t hook) { g_TestHook.store(hook); }
 
 namespace {
 
-SDecodeResult DecodeUncached(const QString& path, int format, int flags, std::uint64_t memoryBytes)
+// One decode by a decoder of `pool`.
+SDecodeResult DecodeInHelper(CDecoderPool& pool, const QString& path, int format, int flags,
+                             std::uint64_t memoryBytes)
 {
-    if (flags & FIF_LOAD_NOPIXELS)
-        ++g_HeaderReads;
     const QByteArray path8 = nevko::platform::encodeFileName(path);
-    if (GetDecodeMode() == EDecodeMode::InProcess)
-        return DecodeInProcess(path, format, flags);
-
     // The decoder opens no file: it reads the one opened here.
     const int file = OpenImageFile(path);
     if (file < 0)
@@ -614,7 +645,7 @@ SDecodeResult DecodeUncached(const QString& path, int format, int flags, std::ui
     SDecodeResult result;
     result.format = format;
     const SDecodeLimits limits = GetDecodeLimits();
-    std::unique_ptr<CDecoderProcess> process = Pool().Acquire(&result.reason);
+    std::unique_ptr<CDecoderProcess> process = pool.Acquire(&result.reason);
     if (!process) {
         close(file);
         result.status = EDecodeStatus::Failed;
@@ -719,7 +750,22 @@ SDecodeResult DecodeUncached(const QString& path, int format, int flags, std::ui
     if (answer.format == FIF_PICT)
         healthy = false;
     if (healthy)
-        Pool().Release(std::move(process));
+        pool.Release(std::move(process));
+    return result;
+}
+
+SDecodeResult DecodeUncached(const QString& path, int format, int flags, std::uint64_t memoryBytes)
+{
+    if (flags & FIF_LOAD_NOPIXELS)
+        ++g_HeaderReads;
+    if (GetDecodeMode() == EDecodeMode::InProcess)
+        return DecodeInProcess(path, format, flags);
+    SDecodeResult result = DecodeInHelper(Pool(), path, format, flags, memoryBytes);
+    // A file only Qt's reader reads goes to a decoder that has it, in the format found.
+    if (result.status == EDecodeStatus::Unreadable && result.problem == kProblemNeedsFallback) {
+        const int found = result.format;
+        result = DecodeInHelper(FallbackPool(), path, found, flags, memoryBytes);
+    }
     return result;
 }
 

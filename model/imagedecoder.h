@@ -9,6 +9,10 @@
 // Decoders are kept in a small pool and reused across files, one per thread that decodes
 // at a time. Every function here is safe to call from several threads at once.
 //
+// Files that only Qt's reader reads (BMP with the V4/V5 headers) go on to the helper
+// program nevko-decode-qt beside nevko-decode (nevko-decode itself starts without Qt), in a
+// pool of its own.
+//
 // Finding the decoder: the environment variable NEVKO_DECODER, else the path set with
 // SetDecoderPath, else "nevko-decode" in the running program's folder (the installed
 // layout), else in a "decoder" folder one to three levels up (the build tree: build/app,

@@ -7,15 +7,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 #include "align/RZ_alignquality.h"
 #include "core/RZ_math.h"
 #include "core/RZ_memory.h"
 #include "core/RZ_settings.h"
+#include "core/RZ_tasks.h"
+#include "frame/RZ_frame.h"
 #include "frame/RZ_geometry.h"
 #include "mask/RZ_fxmask.h"
+#include "overlay/RZ_overlay.h"
 #include "RZ_kernels.h"
-#include "core/RZ_launchguard.h"
 #include "paint/RZ_createmask.h"
 #include "paint/RZ_speffects.h"
 #include "paint/RZ_stencil.h"
@@ -30,7 +33,6 @@ float RZ_log2_table[65536];
 int16_t RZ_brtemp_table[131072];
 
 unsigned short RZ_pic_colorcicle[RZ_PIC_COLORCIRCLE_SIZE * RZ_PIC_COLORCIRCLE_SIZE * 3];
-unsigned short RZ_pic_mandelbrot[RZ_PIC_MANDELBROT_SIZE * RZ_PIC_MANDELBROT_SIZE * 3];
 
 char RZ_texturePath[2048];
 
@@ -77,22 +79,29 @@ void buildColorCircle() {
     }
 }
 
-void buildTestPicture() {
-    static RZ_Params record;  // 13.7 KB: kept off the stack
-    std::memset(&record, 0, sizeof record);
-    record.p[0][0] = 0.0241f;  // iteration depth
-    record.p[2][0] = 0.25f;    // colour offset
-    record.p[3][0] = 0.5f;     // centre
-    record.p[3][1] = 0.5f;
-    record.p[4][2] = 0.5f;     // colour red, green, blue
-    record.p[4][3] = 0.7f;
-    record.p[4][4] = 0.7f;
-    record.p[5][1] = 100.0f;   // opacity in per cent
-    // The driver runs its passes on the task pool: hold the engine's launch guard (a
-    // thread that holds it already runs on under its own).
-    RZ_LaunchGuard guard;
-    RZ_calcPixelMandelbrot(RZ_PIC_MANDELBROT_SIZE, RZ_PIC_MANDELBROT_SIZE, RZ_pic_mandelbrot,
-                           RZ_pic_mandelbrot, 6, 6, &record);
+// The test picture: a Mandelbrot view in a blue-green tint, drawn with the Mandelbrot
+// picture's own row task over a record of its own (the drivers' shared records, progress
+// and cancel request stay untouched), its rows banded over the task pool.
+void drawTestPicture(unsigned short* picture) {
+    const int n = RZ_PIC_MANDELBROT_SIZE;
+    static RZ_Params none;  // no combo, no geometry (13.7 KB: kept off the stack)
+    RZ_OverlayV v;
+    TaskFuncParams band{};
+    RZ_FrameInitRecord(&v, &band, n, n, picture, picture, 6, 6, &none);
+    v.iterations = (int)(0.0241f * 9984.0f + 16.0f);  // iteration depth 0.0241
+    v.zoom = (0.0f * 9900.0f + 100.0f) / 100.0f;
+    v.colouroffset = 0.25f * 2.0f;                      // colour offset 0.25
+    v.centre[0] = 0.5f * 3.3f - 2.3f;                   // centre (0.5, 0.5)
+    v.centre[1] = 0.5f * 2.6f - 1.3f;
+    const float colour[3] = {0.5f, 0.7f, 0.7f};         // red, green, blue
+    for (int c = 0; c < 3; ++c)
+        v.colour[c] = colour[c] + 0.001f;
+    RZ_ForRowBands(n, RZ_UI_GetIdealThreadCount(), [&](int first, int end) {
+        TaskFuncParams tp = band;
+        tp.yfrom = first;
+        tp.yto = end;
+        RZ_Task_calcPixelMandelbrotReduced(tp);
+    });
 }
 
 template <typename T>
@@ -134,7 +143,13 @@ void RZ_UI_Init(const char* texturePath, int threadCount) {
     RZ_UI_CalcZoomTable(1);
 
     buildColorCircle();
-    buildTestPicture();
+}
+
+const unsigned short* RZ_PicMandelbrot() {
+    static unsigned short picture[RZ_PIC_MANDELBROT_SIZE * RZ_PIC_MANDELBROT_SIZE * 3];
+    static std::once_flag drawn;
+    std::call_once(drawn, [] { drawTestPicture(picture); });
+    return picture;
 }
 
 void RZ_UI_Release() {

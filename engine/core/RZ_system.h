@@ -18,7 +18,10 @@ extern int16_t RZ_brtemp_table[131072];
 #define RZ_PIC_COLORCIRCLE_SIZE 80
 #define RZ_PIC_MANDELBROT_SIZE 250
 extern unsigned short RZ_pic_colorcicle[RZ_PIC_COLORCIRCLE_SIZE * RZ_PIC_COLORCIRCLE_SIZE * 3];
-extern unsigned short RZ_pic_mandelbrot[RZ_PIC_MANDELBROT_SIZE * RZ_PIC_MANDELBROT_SIZE * 3];
+// The test picture (a Mandelbrot view, RZ_PIC_MANDELBROT_SIZE square): drawn on the task
+// pool by the first call, which blocks until it is whole; later calls return it at once.
+// Static storage, read-only for callers. Any thread outside a pool task.
+const unsigned short* RZ_PicMandelbrot();
 
 // Texture folder given to RZ_UI_Init (zero-terminated, at most 2047 characters).
 extern char RZ_texturePath[2048];
@@ -33,7 +36,8 @@ extern int RZ_testmode;
 // (values <= 0 become 1), starts the stopwatch, puts every setting to its default (the
 // luminance coefficients to 0.3333/0.3334/0.3333), alignment quality level 1, drops the
 // geometry sets, empties the texture registry, builds the lookup tables, the stencil
-// table, the linear zoom table, the colour circle and the test picture. Allocates nothing
+// table, the linear zoom table and the colour circle (the test picture is drawn on first use,
+// see RZ_PicMandelbrot). Allocates nothing
 // (tables and pictures are static storage); reports nothing.
 void RZ_UI_Init(const char* texturePath, int threadCount);
 

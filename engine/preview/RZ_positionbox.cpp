@@ -94,7 +94,7 @@ void PointLayer(const Box& box, const float* v, int pointType)
         break;
     }
     case 2:
-        box.Picture(RZ_pic_mandelbrot, RZ_PIC_MANDELBROT_SIZE, RZ_PIC_MANDELBROT_SIZE);
+        box.Picture(RZ_PicMandelbrot(), RZ_PIC_MANDELBROT_SIZE, RZ_PIC_MANDELBROT_SIZE);
         box.Marker(v[0], v[1]);
         break;
     case 3:

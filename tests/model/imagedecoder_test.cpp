@@ -1,5 +1,5 @@
 // The decoder program and the loader's side of it: finding and starting it, its
-// confinement, a crash or a hang that costs only its file, the limits, the rebuilt bitmap
+// confinement, the fallback decoder for files only Qt's reader reads, a crash or a hang that costs only its file, the limits, the rebuilt bitmap
 // against in-process decoding, a damaged description, and one valid file per format of
 // the open filter.
 #include "model/imagedecoder.h"
@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -540,6 +541,77 @@ QStringList ErrorsNaming(modeltest::ProgressCapture& progress, const QString& na
 
 }  // namespace
 
+// The decoder starts without Qt's libraries: a BMP with the V5 header, which FreeImage
+// refuses and only Qt's reader reads, goes from it to nevko-decode-qt, and loads as it does
+// in-process. Without nevko-decode-qt beside the decoder that file fails with a message
+// naming it, while every other file still loads.
+TEST_F(ImageDecoder, FilesOnlyQtReadsGoToTheFallbackDecoder)
+{
+    const QString convert = QStandardPaths::findExecutable(QStringLiteral("convert"));
+    const QString ldd = QStandardPaths::findExecutable(QStringLiteral("ldd"));
+    if (convert.isEmpty() || ldd.isEmpty())
+        GTEST_SKIP() << "ImageMagick's convert or ldd is not installed";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString source = WriteSource(convert, dir, QStringLiteral("64x48"), QStringLiteral("plasma:"));
+    ASSERT_FALSE(source.isEmpty());
+    const QString v5 = dir.filePath(QStringLiteral("v5.bmp"));
+    ASSERT_EQ(QProcess::execute(convert, {source, v5}), 0);
+
+    const QString decoder = FindDecoder();
+    ASSERT_FALSE(decoder.isEmpty());
+    const QString fallback = QFileInfo(decoder).absolutePath() + QStringLiteral("/nevko-decode-qt");
+    auto libraries = [&](const QString& program) {
+        QProcess run;
+        run.start(ldd, {program});
+        return run.waitForFinished(60000) ? QString::fromLocal8Bit(run.readAllStandardOutput()) : QString();
+    };
+    EXPECT_FALSE(libraries(decoder).contains(QStringLiteral("libQt6"))) << libraries(decoder).toStdString();
+    EXPECT_TRUE(libraries(fallback).contains(QStringLiteral("libQt6Gui")));
+
+    SetDecodeMode(EDecodeMode::InProcess);
+    FIBITMAP* inProcess = LoadImageToFiBitmap(v5);
+    ASSERT_NE(inProcess, nullptr);
+    SetDecodeMode(EDecodeMode::Helper);
+    ShutDownDecoders();
+    const int started = DecodersStarted();
+    modeltest::ProgressCapture progress;
+    FIBITMAP* helper = LoadImageToFiBitmap(v5);
+    ASSERT_NE(helper, nullptr);
+    // The same picture as in-process (the resolution aside: Qt's reader in a process
+    // without a GUI application gives its default).
+    ASSERT_EQ(FreeImage_GetWidth(helper), 64u);
+    ASSERT_EQ(FreeImage_GetHeight(helper), FreeImage_GetHeight(inProcess));
+    ASSERT_EQ(FreeImage_GetBPP(helper), FreeImage_GetBPP(inProcess));
+    for (unsigned y = 0; y < FreeImage_GetHeight(helper); ++y)
+        EXPECT_EQ(0, std::memcmp(FreeImage_GetScanLine(helper, int(y)), FreeImage_GetScanLine(inProcess, int(y)),
+                                 FreeImage_GetLine(helper)))
+            << "row " << y;
+    // The plain decoder and the fallback decoder each started for it.
+    EXPECT_GE(DecodersStarted() - started, 2);
+    EXPECT_TRUE(ErrorsNaming(progress, QStringLiteral("v5.bmp")).isEmpty());
+    FreeImage_Unload(helper);
+    FreeImage_Unload(inProcess);
+
+    // A decoder without its fallback beside it.
+    QTemporaryDir alone;
+    ASSERT_TRUE(alone.isValid());
+    const QString copy = alone.filePath(QStringLiteral("nevko-decode"));
+    ASSERT_TRUE(QFile::copy(decoder, copy));
+    ASSERT_TRUE(QFile::setPermissions(copy, QFile::permissions(decoder)));
+    ShutDownDecoders();
+    SetDecoderPath(copy);
+    EXPECT_EQ(LoadImageToFiBitmap(v5), nullptr);
+    const QStringList errors = ErrorsNaming(progress, QStringLiteral("v5.bmp"));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("nevko-decode-qt"))) << errors[0].toStdString();
+    FIBITMAP* jpeg = LoadImageToFiBitmap(FocusShot(0));
+    EXPECT_NE(jpeg, nullptr);
+    if (jpeg)
+        FreeImage_Unload(jpeg);
+    ShutDownDecoders();
+}
+
 // A file cut in half is refused with one message naming it, in every format whose reader
 // would otherwise fill the missing rows (through the decoder and in-process alike); the
 // whole file loads.
@@ -678,29 +750,29 @@ TEST_F(ImageDecoder, HeaderOnlyFilesAreRefusedBeforeTheirDecode)
 TEST(ImagePlausibility, MinimumFileBytesFollowsTheStorage)
 {
     using nevko::decode::MinimumFileBytes;
-    QByteArray bmp(64, '\0');
+    std::string bmp(64, '\0');
     bmp[10] = 54;                      // pixel data offset
     bmp[14] = 40;                      // BITMAPINFOHEADER
     bmp[28] = 24;                      // bits per pixel
     EXPECT_EQ(MinimumFileBytes(FIF_BMP, bmp, 10, 4, 24), 54u + 32u * 3 + 30u);
     bmp[30] = 1;                       // run lengths: no bound
     EXPECT_EQ(MinimumFileBytes(FIF_BMP, bmp, 10, 4, 24), 0u);
-    QByteArray tga(18, '\0');
+    std::string tga(18, '\0');
     tga[2] = 2;                        // uncompressed true colour
     tga[16] = 24;
     EXPECT_EQ(MinimumFileBytes(FIF_TARGA, tga, 100, 10, 24), 18u + 3000u);
     tga[2] = 10;                       // run lengths: 128 pixels in 4 bytes at best
     EXPECT_EQ(MinimumFileBytes(FIF_TARGA, tga, 128, 10, 24), 18u + 40u);
-    EXPECT_EQ(MinimumFileBytes(FIF_PPM, QByteArray("P6\n"), 100, 10, 24), 3000u);
-    EXPECT_EQ(MinimumFileBytes(FIF_PPM, QByteArray("P4\n"), 100, 10, 1), 130u);
-    EXPECT_EQ(MinimumFileBytes(FIF_PFM, QByteArray("PF\n"), 10, 10, 96), 1200u);
+    EXPECT_EQ(MinimumFileBytes(FIF_PPM, std::string("P6\n"), 100, 10, 24), 3000u);
+    EXPECT_EQ(MinimumFileBytes(FIF_PPM, std::string("P4\n"), 100, 10, 1), 130u);
+    EXPECT_EQ(MinimumFileBytes(FIF_PFM, std::string("PF\n"), 10, 10, 96), 1200u);
     // The shared reproducers: a 140-byte PSD and a 210-byte TIFF of 16383 x 16383.
-    EXPECT_GT(MinimumFileBytes(FIF_PSD, QByteArray(), 16383, 16383, 24), 140u * 1000);
-    EXPECT_GT(MinimumFileBytes(FIF_TIFF, QByteArray(), 16383, 16383, 48), 210u * 1000);
-    EXPECT_GT(MinimumFileBytes(FIF_PNG, QByteArray(), 16383, 16383, 24), 72u * 1000);
+    EXPECT_GT(MinimumFileBytes(FIF_PSD, std::string(), 16383, 16383, 24), 140u * 1000);
+    EXPECT_GT(MinimumFileBytes(FIF_TIFF, std::string(), 16383, 16383, 48), 210u * 1000);
+    EXPECT_GT(MinimumFileBytes(FIF_PNG, std::string(), 16383, 16383, 24), 72u * 1000);
     // JPEG's empty scans and JPEG 2000's empty code blocks have no lower bound.
-    EXPECT_EQ(MinimumFileBytes(FIF_JPEG, QByteArray(), 16383, 16383, 24), 0u);
-    EXPECT_EQ(MinimumFileBytes(FIF_JP2, QByteArray(), 16383, 16383, 24), 0u);
+    EXPECT_EQ(MinimumFileBytes(FIF_JPEG, std::string(), 16383, 16383, 24), 0u);
+    EXPECT_EQ(MinimumFileBytes(FIF_JP2, std::string(), 16383, 16383, 24), 0u);
 }
 
 #if !defined(__SANITIZE_ADDRESS__)

@@ -341,9 +341,9 @@ TEST_F(SystemInitTest, BuildsZoomStencilAndPictures) {
 
     // Test picture: drawn over its whole 250 x 250 area.
     unsigned long long sum = 0;
-    for (int i = 0; i < 250 * 250 * 3; ++i) sum += RZ_pic_mandelbrot[i];
+    for (int i = 0; i < 250 * 250 * 3; ++i) sum += RZ_PicMandelbrot()[i];
     EXPECT_GT(sum, 0u);
-    const unsigned short* last = RZ_pic_mandelbrot + (249 * 250 + 249) * 3;
+    const unsigned short* last = RZ_PicMandelbrot() + (249 * 250 + 249) * 3;
     EXPECT_GT(last[0] + last[1] + last[2], 0);
 }
 

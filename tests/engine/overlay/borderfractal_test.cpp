@@ -340,16 +340,17 @@ TEST_F(OverlayBorderFractal, MandelbrotEdgeCases)
     EXPECT_TRUE(differs) << "the view does not tell the axis row from its neighbour";
 }
 
-TEST_F(OverlayBorderFractal, StartUpPictureMatchesTheReferenceAndItsChecksum)
+TEST_F(OverlayBorderFractal, BuiltInPictureMatchesTheReferenceAndItsChecksum)
 {
-    // RZ_UI_Init (the fixture's) rendered the 250 x 250 picture with the operator's
+    // The built-in 250 x 250 picture, drawn on its first use with the operator's
     // defaults: centre -0.65 + 0i, 256 iterations, offset 0.5, colour (0.5, 0.7, 0.7).
     const FractalRef f = FromRows({{0.0241f}, {0.0f}, {0.25f}, {0.5f, 0.5f}, {0, 0, 0.5f, 0.7f, 0.7f}});
     EXPECT_EQ(f.N, 256);
     const Picture16 ref = FractalPicture(f, 250, 250);
-    const Picture16 pic(RZ_pic_mandelbrot, RZ_pic_mandelbrot + 250 * 250 * 3);
+    const unsigned short* drawn = RZ_PicMandelbrot();
+    const Picture16 pic(drawn, drawn + 250 * 250 * 3);
     EXPECT_EQ(pic, ref);
     for (int ch = 0; ch < 3; ++ch)
         EXPECT_EQ(At(pic, 250, 125, 125, ch), 0) << "the centre lies in the set";
-    EXPECT_EQ(Fnv1a(RZ_pic_mandelbrot, 250 * 250 * 3), 0x47b344d9ad1673a0ull) << std::hex << Fnv1a(RZ_pic_mandelbrot, 250 * 250 * 3);
+    EXPECT_EQ(Fnv1a(drawn, 250 * 250 * 3), 0x47b344d9ad1673a0ull) << std::hex << Fnv1a(drawn, 250 * 250 * 3);
 }

@@ -172,7 +172,7 @@ TEST_F(PositionBox, PointTypes)
         if (type != 2) {
             EXPECT_EQ(At(d, 58, 20), at58) << type;
         }
-        EXPECT_EQ(At(d, 49, 20 + 8 + 1), type == 2 ? Resized(RZ_pic_mandelbrot, 250, 250)[29 * kW + 49]
+        EXPECT_EQ(At(d, 49, 20 + 8 + 1), type == 2 ? Resized(RZ_PicMandelbrot(), 250, 250)[29 * kW + 49]
                                                     : kBlack)
             << type;
         if (type == 1) {  // the sun has no point symbol: no rim colour anywhere
@@ -186,7 +186,7 @@ TEST_F(PositionBox, PointTypes)
         }
         if (type == 2) {
             // The test picture covers the grid; away from the marker it is the resized picture.
-            const Display ref = Resized(RZ_pic_mandelbrot, 250, 250);
+            const Display ref = Resized(RZ_PicMandelbrot(), 250, 250);
             for (int y = 0; y < kH; ++y)
                 for (int x = 0; x < kW; ++x) {
                     if (!Near(x, y, 50, 20, 9)) {
