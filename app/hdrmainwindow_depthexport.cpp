@@ -10,11 +10,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <cstdlib>
-#include <cstring>
 #include <iostream>
 #include <memory>
 
@@ -26,11 +24,11 @@
 #include "model/croprecord.h"
 #include "model/depthanimation.h"
 #include "model/depthexport.h"
-#include "platform/checkedsave.h"
 #include "model/exposure.h"
 #include "model/exposureseries.h"
 #include "model/options.h"
 #include "model/versioncheck.h"
+#include "platform/checkedsave.h"
 #include "platform/desktop.h"
 #include "runtime/hdrprogresswindow.h"
 #include "runtime/translate.h"
@@ -196,10 +194,9 @@ void HDRMainWindow::CalcVideoAnim(bool masterMetadata, int frames, int quality, 
     if (!result)
         return;
     const QSize out = nevko::MovieFrameSize(w, h, width);
-    constexpr int kCanvasW = 800, kCanvasH = 600;
     PictureBuffer work = AllocatePicture(w, h);
     PictureBuffer frame = AllocatePicture(out.width(), out.height());
-    PictureBuffer canvas = AllocatePicture(kCanvasW, kCanvasH);
+    PictureBuffer canvas = AllocatePicture(nevko::kMovieCanvasWidth, nevko::kMovieCanvasHeight);
     if (!work || !frame || !canvas)
         return;
 
@@ -245,18 +242,14 @@ void HDRMainWindow::CalcVideoAnim(bool masterMetadata, int frames, int quality, 
     const QString metadata = AnimationMetadataSource(masterMetadata);
     const nevko::SDepthAnimationSource source = DepthAnimationSource(result, w, h);
     nevko::SDepthAnimationOptions options{camera, light, rotation, anaglyph};
-    const int x0 = (kCanvasW - out.width()) / 2;
-    const int y0 = (kCanvasH - out.height()) / 2;
     RZ_UI_SetKeyPressedMode(0);
     for (int i = 0; i < frames && temporary.isValid(); ++i) {
         nevko::RenderDepthAnimationFrame(i, frames, options, source, work.get(), frame.get(), out.width(),
                                          out.height(), true);
-        std::memset(canvas.get(), 0, size_t(kCanvasW) * kCanvasH * 6);
-        for (int y = 0; y < out.height(); ++y)
-            std::memcpy(canvas.get() + ((size_t)(y0 + y) * kCanvasW + x0) * 3,
-                        frame.get() + (size_t)y * out.width() * 3, size_t(out.width()) * 6);
+        nevko::PlaceOnMovieCanvas(frame.get(), out.width(), out.height(), canvas.get());
         const QString path = temporary.filePath(QString::asprintf("%04d.jpg", i));
-        SaveImageFile(path, canvas.get(), quality, false, kCanvasW, kCanvasH, metadata, &caption);
+        SaveImageFile(path, canvas.get(), quality, false, nevko::kMovieCanvasWidth, nevko::kMovieCanvasHeight,
+                      metadata, &caption);
         frameFiles << path;
         HDRProgressThread::AddMessage(14, (float)(i + 1) / (float)frames * 0.995f);
         if (ExportCancelled()) {
@@ -311,7 +304,15 @@ void HDRMainWindow::ExportVrml(float quality, float width, float height, int typ
         return;
     }
     HDRProgressThread::AddMessage(15, 0.0f);
-    SaveImageFile(folder + QStringLiteral("/texture.jpg"), result, 95, false, w, h, QString(), nullptr);
+    const QString texturePath = folder + QStringLiteral("/texture.jpg");
+    if (!SaveImageFile(texturePath, result, 95, false, w, h, QString(), nullptr)) {
+        // A scene without its texture is no export: the folder of this run goes again
+        // (it holds nothing, the writer leaves no partial file).
+        QDir().rmdir(folder);
+        HDRProgressThread::AddMessage(15, 1.0f);
+        ShowExportWarning(tr("Die Datei kann nicht geschrieben werden:") + QLatin1Char(' ') + texturePath);
+        return;
+    }
     HDRProgressThread::AddMessage(15, 0.05f);
 
     const QString scenePath = folder + QStringLiteral("/vrml.wrl");
@@ -321,12 +322,9 @@ void HDRMainWindow::ExportVrml(float quality, float width, float height, int typ
     shape.type = type;
     shape.edgeProtection = edges;
     shape.walls = walls;
-    QSaveFile file(scenePath);
-    bool written = file.open(QIODevice::WriteOnly)
-                   && nevko::WriteVrmlScene(&file, gridPicture.get(), grid, shape, nevko::ProductReleaseTitle(),
-                                            [](float f) { HDRProgressThread::AddMessage(15, f); });
-    // commit() alone answers true when the last flush of its buffer failed (a full disk).
-    written = written && file.flush() && file.error() == QFileDevice::NoError && file.commit();
+    const bool written = nevko::WriteVrmlFile(scenePath, gridPicture.get(), grid, shape,
+                                              nevko::ProductReleaseTitle(),
+                                              [](float f) { HDRProgressThread::AddMessage(15, f); });
     HDRProgressThread::AddMessage(15, 1.0f);
     if (!written) {
         ShowExportWarning(tr("Die Datei kann nicht geschrieben werden:") + QLatin1Char(' ') + scenePath);

@@ -180,4 +180,14 @@ QSize MovieFrameSize(int w, int h, int width)
     return QSize(outW, outH);
 }
 
+QPoint PlaceOnMovieCanvas(const unsigned short* frame, int outW, int outH, unsigned short* canvas)
+{
+    const QPoint at((kMovieCanvasWidth - outW) / 2, (kMovieCanvasHeight - outH) / 2);
+    std::memset(canvas, 0, size_t(kMovieCanvasWidth) * kMovieCanvasHeight * 6);
+    for (int y = 0; y < outH; ++y)
+        std::memcpy(canvas + ((size_t)(at.y() + y) * kMovieCanvasWidth + at.x()) * 3,
+                    frame + (size_t)y * outW * 3, size_t(outW) * 6);
+    return at;
+}
+
 }  // namespace nevko

@@ -5,6 +5,7 @@
 // the kernels run through the post-processing chain's launcher (tests record them).
 #pragma once
 
+#include <QPoint>
 #include <QSize>
 
 #include <cstdint>
@@ -52,5 +53,14 @@ QSize WebAnimationFrameSize(int w, int h, int width);
 // The movie's frame size: the width argument (0 or less: 800) with the result's
 // proportions, then fitted into 800 x 600.
 QSize MovieFrameSize(int w, int h, int width);
+
+// The movie's canvas: 800 x 600 pixels, 16-bit RGB.
+constexpr int kMovieCanvasWidth = 800;
+constexpr int kMovieCanvasHeight = 600;
+
+// Clears canvas (kMovieCanvasWidth x kMovieCanvasHeight RGB16) to black and copies the
+// frame (outW x outH RGB16, at most the canvas) into its middle, at column
+// (800 - outW) / 2 and row (600 - outH) / 2; returns that place.
+QPoint PlaceOnMovieCanvas(const unsigned short* frame, int outW, int outH, unsigned short* canvas);
 
 }  // namespace nevko

@@ -1,5 +1,6 @@
 #include "model/depthexport.h"
 
+#include "model/depthanimation.h"
 #include "platform/checkedsave.h"
 
 #include <QDir>
@@ -190,8 +191,12 @@ qint64 VrmlVertexCount(const SVrmlGrid& grid)
     return 2 * (qint64)grid.width * grid.height;
 }
 
-bool WriteVrmlScene(QIODevice* device, const unsigned short* depthGrid, const SVrmlGrid& grid,
-                    const SVrmlShape& shape, const QString& title, const std::function<void(float)>& progress)
+namespace {
+
+// The scene's text in pieces of about a grid row, each handed to write (false: failed).
+bool StreamVrmlScene(const std::function<bool(const QByteArray&)>& write, const unsigned short* depthGrid,
+                     const SVrmlGrid& grid, const SVrmlShape& shape, const QString& title,
+                     const std::function<void(float)>& progress)
 {
     const int gw = grid.width;
     const int gh = grid.height;
@@ -204,7 +209,7 @@ bool WriteVrmlScene(QIODevice* device, const unsigned short* depthGrid, const SV
     bool ok = true;
     QByteArray out;
     auto flush = [&] {
-        if (device->write(out) != out.size())
+        if (!write(out))
             ok = false;
         out.clear();
     };
@@ -338,12 +343,33 @@ bool WriteVrmlScene(QIODevice* device, const unsigned short* depthGrid, const SV
     return ok;
 }
 
+}  // namespace
+
+bool WriteVrmlScene(QIODevice* device, const unsigned short* depthGrid, const SVrmlGrid& grid,
+                    const SVrmlShape& shape, const QString& title, const std::function<void(float)>& progress)
+{
+    return StreamVrmlScene([device](const QByteArray& bytes) { return device->write(bytes) == bytes.size(); },
+                           depthGrid, grid, shape, title, progress);
+}
+
+bool WriteVrmlFile(const QString& path, const unsigned short* depthGrid, const SVrmlGrid& grid,
+                   const SVrmlShape& shape, const QString& title, const std::function<void(float)>& progress)
+{
+    nevko::platform::CCheckedSaveFile file(path);
+    if (!file.Open())
+        return false;
+    const bool written =
+        StreamVrmlScene([&file](const QByteArray& bytes) { return file.Write(bytes); }, depthGrid, grid, shape,
+                        title, progress);
+    return written && file.Commit();
+}
+
 // ---- QuickTime movie -------------------------------------------------------------------
 
 namespace {
 
-constexpr int kMovieWidth = 800;
-constexpr int kMovieHeight = 600;
+constexpr int kMovieWidth = kMovieCanvasWidth;
+constexpr int kMovieHeight = kMovieCanvasHeight;
 
 class CAtomWriter
 {

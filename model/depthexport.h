@@ -74,6 +74,11 @@ qint64 VrmlVertexCount(const SVrmlGrid& grid);
 bool WriteVrmlScene(QIODevice* device, const unsigned short* depthGrid, const SVrmlGrid& grid,
                     const SVrmlShape& shape, const QString& title,
                     const std::function<void(float)>& progress = {});
+// The scene written whole or not at all to path (a checked save; an existing file stays as
+// it was on failure). False when it cannot be written.
+bool WriteVrmlFile(const QString& path, const unsigned short* depthGrid, const SVrmlGrid& grid,
+                   const SVrmlShape& shape, const QString& title,
+                   const std::function<void(float)>& progress = {});
 
 // ---- QuickTime movie -------------------------------------------------------------------
 

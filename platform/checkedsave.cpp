@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <vector>
 
 #include <fcntl.h>
@@ -38,7 +39,26 @@ bool SyncDescriptor(int fd)
     return result == 0;
 }
 
+std::mutex s_RefusalLock;
+std::function<bool(const QString&)> s_Refusal;
+
+bool Refused(const QString& path)
+{
+    std::function<bool(const QString&)> refuse;
+    {
+        std::lock_guard<std::mutex> lock(s_RefusalLock);
+        refuse = s_Refusal;
+    }
+    return refuse && refuse(path);
+}
+
 }  // namespace
+
+void setCheckedSaveRefusal(std::function<bool(const QString& path)> refuse)
+{
+    std::lock_guard<std::mutex> lock(s_RefusalLock);
+    s_Refusal = std::move(refuse);
+}
 
 // ---- CCheckedSaveFile -------------------------------------------------------------------
 
@@ -52,6 +72,10 @@ CCheckedSaveFile::~CCheckedSaveFile()
 
 bool CCheckedSaveFile::Open()
 {
+    if (Refused(m_sPath)) {
+        m_bDone = true;
+        return Fail(QStringLiteral("Permission denied (refused by the test hook)"));
+    }
     if (m_File.open(QIODevice::WriteOnly))
         return true;
     m_bDone = true;

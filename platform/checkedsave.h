@@ -19,6 +19,7 @@
 #include <QSaveFile>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QSettings;
@@ -112,5 +113,11 @@ private:
 
 // Syncs the folder's entries (a rename into it) to the disk; false when that fails.
 bool SyncFolder(const QString& folder);
+
+// Test hook: from now on a checked save (CCheckedSaveFile::Open, and through it
+// SaveFileChecked, CopyFileChecked and the image writer) whose target path refuse answers
+// true for cannot be opened, as a folder without write rights refuses it (tests run with
+// rights that no folder refuses). An empty function lifts it. Process-wide, thread-safe.
+void setCheckedSaveRefusal(std::function<bool(const QString& path)> refuse);
 
 }  // namespace nevko::platform

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/RZ_memory.h"
 #include "frame/RZ_framestages.h"
 
 namespace {
@@ -331,11 +332,13 @@ int RZ_calcPixel3drotation(unsigned width, unsigned height, unsigned short* sour
     if (s_rot.view == nullptr)
         return RZ_ERR_NOMEMORY;
     const size_t cells = (size_t)s_rot.width * (size_t)s_rot.height * (s_rot.anaglyph ? 2 : 1);
-    s_rot.depth = static_cast<uint64_t*>(RZ_FrameAlloc(cells * sizeof(uint64_t)));
+    // Filled right away by the first pass: on huge pages it takes a fraction of the page
+    // faults (a 24-megapixel picture has 192 MB of depth words).
+    s_rot.depth = static_cast<uint64_t*>(RZ_AllocLarge(cells * sizeof(uint64_t)));
     if (s_rot.depth == nullptr)
         return RZ_ERR_NOMEMORY;
     if (RZ_FramePrepareLayer(&s_rot, 8, 9) != RZ_OK) {
-        RZ_FrameFree(s_rot.depth);
+        RZ_FreeLarge(s_rot.depth);
         return RZ_ERR_NOMEMORY;
     }
     s_rot.layer = s_rot.view;
@@ -348,18 +351,23 @@ int RZ_calcPixel3drotation(unsigned width, unsigned height, unsigned short* sour
         {RZ_Task_calcPixel3drotationBlock, RZ_Task_calcPixel3drotationBlockL},
         {RZ_Task_calcPixel3drotationDoppel, RZ_Task_calcPixel3drotationDoppelL},
     };
+    // Many more bands than threads: a thread whose band was quick (little of it in view) or
+    // whose core was taken by other work takes the next band instead of leaving the others
+    // to wait at the end of the pass. The depth words make the picture independent of the
+    // bands.
     const int T = RZ_FrameThreads();
+    const int bands = T * 16 < RZ_FRAME_MAX_FIXED_BANDS ? T * 16 : RZ_FRAME_MAX_FIXED_BANDS;
     s_rot.paint = false;
-    bool complete = RZ_FrameFixedBandPass(RZ_TaskPre2_calcPixel3drotation, &TaskParams, s_rot.height, T);
+    bool complete = RZ_FrameFixedBandPass(RZ_TaskPre2_calcPixel3drotation, &TaskParams, s_rot.height, bands);
     if (complete && mode >= 0 && mode <= 2) {
         const RZ_TaskFunc task = kTasks[mode][lit ? 1 : 0];
-        complete = RZ_FrameFixedBandPass(task, &TaskParams, s_rot.height, T);
+        complete = RZ_FrameFixedBandPass(task, &TaskParams, s_rot.height, bands);
         s_rot.paint = true;
-        complete = complete && RZ_FrameFixedBandPass(task, &TaskParams, s_rot.height, T);
+        complete = complete && RZ_FrameFixedBandPass(task, &TaskParams, s_rot.height, bands);
     }
     if (complete)
         RZ_FrameLayerFinish(&TaskParams, &s_rot, false, RZ_FRAME_PROGRESS_NONE | RZ_FRAME_FINISH_BEGUN);
-    RZ_FrameFree(s_rot.depth);
+    RZ_FreeLarge(s_rot.depth);
     s_rot.depth = nullptr;
     return RZ_OK;
 }

@@ -19,11 +19,12 @@
 // the earlier source pixel (and, within a pixel, the earlier level), as in a one-thread
 // draw, so every thread count gives the same bytes. The render runs twice over the
 // source rows: the first pass settles each cell's winner in a 64-bit word (height and
-// pixel order, compare-and-swap), the second lets only the winner write its colour.
+// pixel order, compare-and-swap), the second lets only the winner write its colour. Each
+// pass runs in 16 bands a thread, taken by whichever thread is free.
 //
 // Result: 0; -1 without depth picture, view picture (scratch, width x height x 6 bytes) or
-// depth words (width x height x 8 bytes, twice that with anaglyph; allocated and freed per
-// call), or geometry tables; the destination is then untouched. A cancel leaves the
+// depth words (width x height x 8 bytes, twice that with anaglyph, on huge pages;
+// allocated and freed per call), or geometry tables; the destination is then untouched. A cancel leaves the
 // destination as it was. Source and destination may be one picture. No progress reports.
 #pragma once
 

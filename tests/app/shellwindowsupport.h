@@ -34,24 +34,18 @@
 
 namespace shelltest {
 
-// The six shots of the focus ring in the test data, in order ("step0.jpg" .. "step5.jpg"),
-// with their sides divided by `divisor`: 1 gives the photographs themselves (1521 x 1141),
-// 4 (the default) copies of 380 x 285 that still show the magnification change between the
-// shots and open, align, fuse and save in a fraction of the time. The copies are made once per
-// test process, in a temporary folder (the test data is read-only). Without the test data
-// the photographs' own (missing) paths come back, so that the tests can skip.
-inline QStringList FocusRing(int divisor = 4)
+// Copies of photographs with their sides divided by `divisor`, made once per test process
+// in a temporary folder under `name` (the test data is read-only). With divisor 1, or
+// without the test data, the originals' own paths come back, so that the tests can skip.
+inline QStringList ScaledPhotos(const QStringList& originals, const QString& name, int divisor)
 {
-    QStringList originals;
-    for (int i = 0; i < 6; ++i)
-        originals << QFileInfo(QStringLiteral(NEVKO_TESTDATA_DIR "/focus-ring/step%1.jpg").arg(i)).absoluteFilePath();
-    if (divisor <= 1 || !QFileInfo::exists(originals.first()))
+    if (divisor <= 1 || originals.isEmpty() || !QFileInfo::exists(originals.first()))
         return originals;
     static QTemporaryDir s_Copies;
-    const QString folder = s_Copies.filePath(QStringLiteral("focus-ring-%1").arg(divisor));
+    const QString folder = s_Copies.filePath(QStringLiteral("%1-%2").arg(name).arg(divisor));
     QStringList files;
     for (const QString& original : originals) {
-        const QString copy = folder + QLatin1Char('/') + QFileInfo(original).fileName();
+        const QString copy = folder + QLatin1Char('/') + QFileInfo(original).completeBaseName() + QStringLiteral(".jpg");
         if (!QFileInfo::exists(copy)) {
             QDir().mkpath(folder);
             const QImage picture(original);
@@ -61,6 +55,30 @@ inline QStringList FocusRing(int divisor = 4)
         files << copy;
     }
     return files;
+}
+
+// The six shots of the focus ring in the test data, in order ("step0.jpg" .. "step5.jpg"),
+// with their sides divided by `divisor`: 1 gives the photographs themselves (1521 x 1141),
+// 4 (the default) copies of 380 x 285 that still show the magnification change between the
+// shots and open, align, fuse and save in a fraction of the time.
+inline QStringList FocusRing(int divisor = 4)
+{
+    QStringList originals;
+    for (int i = 0; i < 6; ++i)
+        originals << QFileInfo(QStringLiteral(NEVKO_TESTDATA_DIR "/focus-ring/step%1.jpg").arg(i)).absoluteFilePath();
+    return ScaledPhotos(originals, QStringLiteral("focus-ring"), divisor);
+}
+
+// The ten shots of the circuit board ("pcb_000.JPG" .. "pcb_009.JPG", 2048 x 1536), as
+// copies with their sides divided by `divisor` (see ScaledPhotos).
+inline QStringList CircuitBoard(int divisor = 8)
+{
+    QStringList originals;
+    for (int i = 0; i < 10; ++i)
+        originals << QFileInfo(QStringLiteral(NEVKO_TESTDATA_DIR "/focus-pcb-depthmap/pcb_%1.JPG")
+                                   .arg(i, 3, 10, QLatin1Char('0')))
+                         .absoluteFilePath();
+    return ScaledPhotos(originals, QStringLiteral("focus-pcb"), divisor);
 }
 
 // Initialises the engine once per test program (fusions need it).
@@ -350,20 +368,27 @@ private:
     FakeDialogs* m_pDialogs = nullptr;
 };
 
-// The small focus ring opened and fused in a case's window through the open action (the
-// fake dialogs choose the files); null (the case skips) without the photographs or when no
+// Photographs opened and fused in a case's window through the open action (the fake
+// dialogs choose the files); null (the case skips) without the photographs or when no
 // fused picture arrives.
-inline HDRMainWindow* OpenFocusRing(CaseWindow& window)
+inline HDRMainWindow* OpenPhotos(CaseWindow& window, const QStringList& files)
 {
-    const QStringList files = FocusRing();
-    if (!QFileInfo::exists(files.first()))
+    if (files.isEmpty() || !QFileInfo::exists(files.first()))
         return nullptr;
     HDRMainWindow* w = window.get();
     window.Dialogs()->filesAnswer = files;
     w->loadExposureLatitudeAct->trigger();
-    if (!QTest::qWaitFor([w] { return w->m_pExposureSeries && w->GetActualHDRBuffer(nullptr, nullptr); }))
+    // A busy machine can take long to align and fuse; the wait ends with the result.
+    if (!QTest::qWaitFor([w] { return w->m_pExposureSeries && w->GetActualHDRBuffer(nullptr, nullptr); },
+                         60000))
         return nullptr;
     return w;
+}
+
+// The small focus ring, opened and fused as above.
+inline HDRMainWindow* OpenFocusRing(CaseWindow& window)
+{
+    return OpenPhotos(window, FocusRing());
 }
 
 // Grabs the modal box the next command opens into file (after 400 ms), then closes it

@@ -227,4 +227,36 @@ TEST(DepthAnimationSizes, WebAndMovieFrames)
     EXPECT_EQ(MovieFrameSize(1000, 500, 0), QSize(800, 400));
 }
 
+// A portrait frame stands in the middle of the black movie canvas: 450 x 600 at column 175,
+// with 175 black columns on either side; a landscape 800 x 400 frame at row 100.
+TEST(DepthAnimationSizes, MovieCanvasPlacement)
+{
+    struct SCase {
+        int w, h;
+        QPoint at;
+    };
+    for (const SCase& c : {SCase{3000, 4000, QPoint(175, 0)}, SCase{1000, 500, QPoint(0, 100)}}) {
+        const QSize out = MovieFrameSize(c.w, c.h, 800);
+        std::vector<unsigned short> frame((size_t)out.width() * out.height() * 3);
+        for (int y = 0; y < out.height(); ++y)
+            for (int x = 0; x < out.width(); ++x)
+                for (int k = 0; k < 3; ++k)
+                    frame[((size_t)y * out.width() + x) * 3 + k] = (unsigned short)(1 + x + 7 * y + k);
+        std::vector<unsigned short> canvas((size_t)kMovieCanvasWidth * kMovieCanvasHeight * 3, 65535);
+        EXPECT_EQ(PlaceOnMovieCanvas(frame.data(), out.width(), out.height(), canvas.data()), c.at);
+        int mismatches = 0;
+        for (int y = 0; y < kMovieCanvasHeight; ++y)
+            for (int x = 0; x < kMovieCanvasWidth; ++x) {
+                const int fx = x - c.at.x(), fy = y - c.at.y();
+                const bool inside = fx >= 0 && fx < out.width() && fy >= 0 && fy < out.height();
+                for (int k = 0; k < 3; ++k) {
+                    const unsigned short want =
+                        inside ? frame[((size_t)fy * out.width() + fx) * 3 + k] : (unsigned short)0;
+                    mismatches += canvas[((size_t)y * kMovieCanvasWidth + x) * 3 + k] != want;
+                }
+            }
+        EXPECT_EQ(mismatches, 0) << c.w << " x " << c.h;
+    }
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include "model/depthexport.h"
 #include "modeltestsupport.h"
 #include "tests/shared/buildpaths.h"
+#include "tests/shared/movieatoms.h"
 
 #include <gtest/gtest.h>
 
@@ -283,47 +284,24 @@ TEST(VrmlScene, CommittedSmallSceneUnderAnyLocale)
 
 // ---- Movie -------------------------------------------------------------------------------
 
-struct SAtom
-{
-    QByteArray type;
-    qint64 offset = 0;
-    qint64 size = 0;
-    QByteArray body;
-};
-
-quint32 U32(const QByteArray& b, int at)
-{
-    return (quint32(quint8(b[at])) << 24) | (quint32(quint8(b[at + 1])) << 16) | (quint32(quint8(b[at + 2])) << 8)
-           | quint32(quint8(b[at + 3]));
-}
+using testshared::MovieU32;
+using SAtom = testshared::SMovieAtom;
 
 // The atoms of one level, in order; every size must fit the data exactly.
-std::vector<SAtom> Atoms(const QByteArray& data, qint64 base = 0)
+std::vector<SAtom> Atoms(const QByteArray& data)
 {
-    std::vector<SAtom> atoms;
-    int at = 0;
-    while (at < data.size()) {
-        EXPECT_LE(at + 8, data.size());
-        SAtom atom;
-        atom.size = U32(data, at);
-        atom.type = data.mid(at + 4, 4);
-        atom.offset = base + at;
-        EXPECT_GE(atom.size, 8);
-        EXPECT_LE(at + atom.size, data.size()) << atom.type.constData();
-        atom.body = data.mid(at + 8, int(atom.size - 8));
-        atoms.push_back(atom);
-        at += int(atom.size);
-    }
+    QString error;
+    const std::vector<SAtom> atoms = testshared::MovieAtoms(data, 0, &error);
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
     return atoms;
 }
 
-SAtom Child(const SAtom& parent, const char* type, int skip = 0)
+SAtom Child(const SAtom& parent, const char* type)
 {
-    for (const SAtom& atom : Atoms(parent.body.mid(skip)))
-        if (atom.type == type)
-            return atom;
-    ADD_FAILURE() << "no " << type << " in " << parent.type.constData();
-    return SAtom();
+    QString error;
+    const SAtom atom = testshared::MovieChild(parent, type, &error);
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    return atom;
 }
 
 TEST(Movie, AtomsForSixtyAndSevenFrames)
@@ -364,38 +342,38 @@ TEST(Movie, AtomsForSixtyAndSevenFrames)
 
         const SAtom mvhd = Child(top[3], "mvhd");
         EXPECT_EQ(mvhd.size, 108);
-        EXPECT_EQ(U32(mvhd.body, 12), 1000u);
-        EXPECT_EQ(U32(mvhd.body, 16), c.duration);
-        EXPECT_EQ(U32(mvhd.body, 96), 2u);
+        EXPECT_EQ(MovieU32(mvhd.body, 12), 1000u);
+        EXPECT_EQ(MovieU32(mvhd.body, 16), c.duration);
+        EXPECT_EQ(MovieU32(mvhd.body, 96), 2u);
         const SAtom trak = Child(top[3], "trak");
         EXPECT_EQ(trak.size, 531 + 4 * c.n);
         const SAtom tkhd = Child(trak, "tkhd");
-        EXPECT_EQ(U32(tkhd.body, 0), 3u);
-        EXPECT_EQ(U32(tkhd.body, 20), c.duration);
-        EXPECT_EQ(U32(tkhd.body, 76), 800u << 16);
-        EXPECT_EQ(U32(tkhd.body, 80), 600u << 16);
-        EXPECT_EQ(U32(Child(Child(trak, "edts"), "elst").body, 8), c.duration);
+        EXPECT_EQ(MovieU32(tkhd.body, 0), 3u);
+        EXPECT_EQ(MovieU32(tkhd.body, 20), c.duration);
+        EXPECT_EQ(MovieU32(tkhd.body, 76), 800u << 16);
+        EXPECT_EQ(MovieU32(tkhd.body, 80), 600u << 16);
+        EXPECT_EQ(MovieU32(Child(Child(trak, "edts"), "elst").body, 8), c.duration);
         const SAtom mdia = Child(trak, "mdia");
         const SAtom mdhd = Child(mdia, "mdhd");
-        EXPECT_EQ(U32(mdhd.body, 12), 15360u);
-        EXPECT_EQ(U32(mdhd.body, 16), c.mediaDuration);
+        EXPECT_EQ(MovieU32(mdhd.body, 12), 15360u);
+        EXPECT_EQ(MovieU32(mdhd.body, 16), c.mediaDuration);
         EXPECT_EQ(Child(mdia, "hdlr").body.mid(4, 8), QByteArray("mhlrvide"));
         const SAtom stbl = Child(Child(mdia, "minf"), "stbl");
         const SAtom stsd = Child(stbl, "stsd");
         EXPECT_EQ(stsd.size, 102);
         EXPECT_EQ(stsd.body.mid(12, 4), QByteArray("jpeg"));
         const SAtom stts = Child(stbl, "stts");
-        EXPECT_EQ(U32(stts.body, 8), quint32(c.n));
-        EXPECT_EQ(U32(stts.body, 12), 1024u);
+        EXPECT_EQ(MovieU32(stts.body, 8), quint32(c.n));
+        EXPECT_EQ(MovieU32(stts.body, 12), 1024u);
         const SAtom stsz = Child(stbl, "stsz");
-        ASSERT_EQ(U32(stsz.body, 8), quint32(c.n));
+        ASSERT_EQ(MovieU32(stsz.body, 8), quint32(c.n));
         for (int i = 0; i < c.n; ++i)
-            EXPECT_EQ(U32(stsz.body, 12 + 4 * i), quint32(100 + 37 * i));
+            EXPECT_EQ(MovieU32(stsz.body, 12 + 4 * i), quint32(100 + 37 * i));
         // The byte after the last size starts "stco", which points at offset 36.
         const SAtom stco = Child(stbl, "stco");
         EXPECT_EQ(stco.offset, stsz.offset + stsz.size);
         EXPECT_EQ(stco.size, 20);
-        EXPECT_EQ(U32(stco.body, 8), 36u);
+        EXPECT_EQ(MovieU32(stco.body, 8), 36u);
         EXPECT_EQ(Child(top[3], "udta").size, 33);
     }
 }

@@ -129,6 +129,26 @@ TEST(CheckedSave, MarkedFailureKeepsTheOldFile)
     EXPECT_EQ(Listing(dir.path()), QStringList{"kept.bin"});  // no folder made on the way
 }
 
+// The refusal hook stands in for a folder without write rights: only the paths it names
+// fail, with the old file kept and no temporary file left; lifting it lets them through.
+TEST(CheckedSave, RefusalHookFailsOnlyTheNamedTargets)
+{
+    QTemporaryDir dir;
+    const QString refused = dir.filePath("refused.bin");
+    Put(refused, "old");
+    nevko::platform::setCheckedSaveRefusal([](const QString& path) { return path.endsWith("refused.bin"); });
+    QString error;
+    EXPECT_FALSE(nevko::platform::SaveFileChecked(refused, QByteArray("new"), &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(nevko::platform::CopyFileChecked(refused, refused, &error));
+    EXPECT_TRUE(nevko::platform::SaveFileChecked(dir.filePath("other.bin"), QByteArray("x")));
+    EXPECT_EQ(Bytes(refused), QByteArray("old"));
+    EXPECT_EQ(Listing(dir.path()), (QStringList{"other.bin", "refused.bin"}));
+    nevko::platform::setCheckedSaveRefusal({});
+    EXPECT_TRUE(nevko::platform::SaveFileChecked(refused, QByteArray("new")));
+    EXPECT_EQ(Bytes(refused), QByteArray("new"));
+}
+
 // Settings files: the keys of the old file are kept, the new ones added, and on a full
 // disk the old file stays whole.
 TEST(CheckedSave, SettingsFileOnAFullDisk)
