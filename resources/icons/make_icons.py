@@ -1480,6 +1480,7 @@ ICONS = {
     "ProgressStop": stop_icon,
     "Continue": confirm_icon,
     "SetDefault": set_default_icon,
+    "BatchMaskDefault": set_default_icon,
     "properties": properties_icon,
     "rawdevelopment": aperture_icon,
     "help": help_icon,
