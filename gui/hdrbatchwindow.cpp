@@ -13,16 +13,22 @@
 #include <QVBoxLayout>
 
 #include "gui/batchwindowhost.h"
+#include "gui/hdrbatchexposurewidget.h"
 #include "gui/hdroperatordockwidget.h"
 #include "gui/kit/GUI_combobox.h"
 #include "gui/kit/GUI_lineedit.h"
 #include "gui/kit/GUI_widgetbase.h"
+#include "model/imageloader.h"
 #include "runtime/stylesheetcodes.h"
 #include "runtime/themeicon.h"
 
 unsigned int HDRBatchWindow::s_uiCurrentPPPresetIdx = 0;
 unsigned int HDRBatchWindow::s_uiNumExposuresPerSeries = 0;
 QLabel* HDRBatchWindow::s_pPreviewLabel = nullptr;
+HDRExposureLabel* HDRBatchWindow::s_pCurrentExposureLabel = nullptr;
+bool HDRBatchWindow::s_bContextMenuOpen = false;
+HDRBatchExposureWidget* HDRBatchWindow::s_pCurrentlyCutBatchExposure = nullptr;
+HDRExposureLabel* HDRBatchWindow::s_pCurrentlyCutExposureLabel = nullptr;
 
 namespace
 {
@@ -65,7 +71,10 @@ QVBoxLayout* BoxColumn(QGroupBox* box)
 
 HDRBatchWindow::HDRBatchWindow(QWidget* parent, HDROperatorDockWidget* fusionDock,
                                HDRPresetsDockWidget* presetsDock)
-    : HDRInfoDialog(parent), m_pHDROperatorDock(fusionDock), m_pPresetsDockWidget(presetsDock)
+    : HDRInfoDialog(parent),
+      m_pHDROperatorDock(fusionDock),
+      m_pPresetsDockWidget(presetsDock),
+      m_pLoader(std::make_unique<CImageLoader>())
 {
     setWindowIcon(NevkoThemeIcon(QStringLiteral("batch")));
     setWindowTitle(tr("Stapelverarbeitung"));
@@ -289,6 +298,10 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, HDROperatorDockWidget* fusionDoc
         seriesButton("Button 1-Bild Reihen entfernen", "1-Bild Reihen entfernen", 250, 18);
     m_pLoadSelectedButton =
         seriesButton("Button selektierte einladen", "Selektierte Bilder einladen", 300, 24);
+    connect(m_pAllActiveButton, &QPushButton::clicked, this, &HDRBatchWindow::allActiveClicked);
+    connect(m_pAllInactiveButton, &QPushButton::clicked, this, &HDRBatchWindow::allInactiveClicked);
+    connect(m_pOnePicSeriesButton, &QPushButton::clicked, this, &HDRBatchWindow::onepicSeriesClicked);
+    connect(m_pLoadSelectedButton, &QPushButton::clicked, this, &HDRBatchWindow::loadSelectedClicked);
 
     m_pSeriesScrollArea = new QScrollArea(m_pSeriesAreaGroupBox);
     seriesColumn->addWidget(m_pSeriesScrollArea);
@@ -338,6 +351,7 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, HDROperatorDockWidget* fusionDoc
     m_pStartButton->setFixedSize(106, 34);
     SetButtonStyleApply(m_pStartButton);
     buttons->addWidget(m_pStartButton);
+    connect(m_pStartButton, &QPushButton::clicked, this, &HDRBatchWindow::startClicked);
     m_pExitButton = new QPushButton(tr("Batchbutton Beenden"), this);
     m_pExitButton->setToolTip(TooltipText("Browser beenden"));
     m_pExitButton->setFixedSize(106, 34);
@@ -355,6 +369,9 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, HDROperatorDockWidget* fusionDoc
 
 HDRBatchWindow::~HDRBatchWindow()
 {
+    // Load threads end before anything they report to goes.
+    stopImageLoading();
+    clearBatchExposures();
     if (s_pPreviewLabel && s_pPreviewLabel->parent() == this)
         s_pPreviewLabel = nullptr;
 }

@@ -10,6 +10,11 @@
 //                               slots that pass choices on to the engine and the docks
 //   hdrbatchwindow_scan.cpp     source folder, folder dialog and the scan with its filters
 //   hdrbatchwindow_output.cpp   format list, target folder, resort-only controls
+//   hdrbatchwindow_loading.cpp  load threads in waves, grouping each loaded image into a
+//                               series widget, stopping and clearing
+//   hdrbatchwindow_edit.cpp     the series widgets' context-menu commands, the all
+//                               active / inactive buttons and "Selektierte Bilder einladen"
+// The series widget itself is HDRBatchExposureWidget (hdrbatchexposurewidget.h).
 // The scan, naming and resort rules themselves are the model's (model/batch*.h).
 // GUI thread only.
 #pragma once
@@ -17,11 +22,19 @@
 #include <QDialog>
 #include <QRecursiveMutex>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <QVector>
+
+#include <memory>
 
 #include "gui/kit/hdrdialogs.h"
 #include "model/exposureseries.h"
 
+class CExposureBatch;
+class CImageLoader;
+class CLoadThread;
+class HDRBatchExposureWidget;
+class HDRExposureLabel;
 class HDROperatorDockWidget;
 class HDRPresetsDockWidget;
 class IBatchWindowHost;
@@ -99,6 +112,47 @@ public:
     static unsigned int s_uiNumExposuresPerSeries;
     // Hover preview label of the thumbnails (created by the constructor).
     static QLabel* s_pPreviewLabel;
+    // The label whose picture the hover preview shows (null: none) and whether a series
+    // widget's context menu is open (the hover preview then stays as it is).
+    static HDRExposureLabel* s_pCurrentExposureLabel;
+    static bool s_bContextMenuOpen;
+    // The pending cut: the series widget and the thumbnail of the cut image, set and
+    // cleared together.
+    static HDRBatchExposureWidget* s_pCurrentlyCutBatchExposure;
+    static HDRExposureLabel* s_pCurrentlyCutExposureLabel;
+
+    // ---- found series (hdrbatchwindow_loading.cpp) ---------------------------------------
+    // The series widgets in order of creation; a slot may be null once a run deleted it.
+    QVarLengthArray<HDRBatchExposureWidget*, 256> m_BatchExposureWidgets;
+    bool IsImageLoadingActive() const { return m_bImageLoadingActive; }
+    // The load threads of the current scan, in load order (the image loader owns them).
+    const QVector<CLoadThread*>& LoadThreads() const;
+    // Starts the next wave of load threads (N of a fixed grouping, else one per processor
+    // thread) at idle priority; true when any started.
+    bool startLoadThreads();
+    // Ends loading: every thread's signals blocked, running ones waited for, bitmaps
+    // freed, threads deleted. The series built so far stay.
+    void stopImageLoading();
+    // A new series widget holding record, added to the list and the series area.
+    HDRBatchExposureWidget* addBatchExposureSeries(CExposureBatch* record);
+    // Adds record to series index; false (record stays the caller's) when full.
+    bool appendToBatchExposureSeries(int index, CExposureBatch* record);
+    // A full thumbnail refresh of every series.
+    void refreshBatchExposures();
+    // Removes every series widget (with its series) and ends a pending cut.
+    void clearBatchExposures();
+    int getNumVisibleBatchExposures() const;
+    // Takes series index out of the view: ends a cut from it, unchecks, hides and empties
+    // it; the widget stays in the list.
+    void disableBatchExposure(quint32 index);
+    // Hides the hover preview.
+    void clearPreviewLabel();
+    // Asks for a preview pass over series a and b (both -1: every series), with the fusion
+    // recomputed when withFusion; the pass itself answers previewPassRequested.
+    void startPreviewCalculation(int a, int b, bool withFusion);
+    // Hooks a series widget's commands up to the window's slots and enables its full
+    // context menu; once per widget.
+    void SetContextMenuEnabledAndConnect(HDRBatchExposureWidget* widget);
 
     // ---- controls (public: tests and the main window read them) -------------------------
     QGroupBox* m_pFilterGroupBox = nullptr;
@@ -146,6 +200,9 @@ public:
 signals:
     // The batch needs the system textures (the main window loads them unless they are).
     void texturesNeeded();
+    // A preview pass over series a and b (-1, -1: all) is wanted (see
+    // startPreviewCalculation).
+    void previewPassRequested(int a, int b, bool withFusion);
 
 public slots:
     void done(int result) override;
@@ -174,6 +231,24 @@ public slots:
     void resortMaskLineEditTextChanged();
     void resortMaskDefaultButtonClicked();
 
+    // Loading and grouping.
+    void loadThreadFinished();
+    void onepicSeriesClicked();
+
+    // Editing the found series.
+    void contextMenuCutExposure(HDRExposureLabel* label);
+    void contextMenuPasteExposure();
+    void contextMenuRemoveExposure(HDRExposureLabel* label);
+    void contextCreateNewSeries(HDRExposureLabel* label);
+    void contextMenuRemoveSeries();
+    void contextMenuOpenSeriesAsProject();
+    void allActiveClicked();
+    void allInactiveClicked();
+    void loadSelectedClicked();
+
+    // The start button.
+    void startClicked();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -187,6 +262,18 @@ private:
     void Rescan();
     // Selects the preset list entry of the dock's selected tile.
     void SelectPresetOfSelectedTile();
+    // Stops loading and clears the series before a new scan.
+    void StopAndClear();
+    // The end of a load wave: the next wave, or the end of loading.
+    void LoadWaveEnded();
+    // Groups one decoded image (GUI thread): true when it joined or started a series.
+    bool GroupLoadedImage(const QString& path, FIBITMAP* bitmap, float previewLuminance);
+    // The index of the sending series widget in m_BatchExposureWidgets, -1 when none.
+    int SenderSeriesIndex() const;
+    // Ends a pending cut, enabling its thumbnail again.
+    void EndCut();
+    // The batch run over the active series.
+    void StartRun();
 
     IBatchWindowHost* m_pHost = nullptr;
     HDROperatorDockWidget* m_pHDROperatorDock = nullptr;
@@ -198,6 +285,11 @@ private:
     QString m_strSourcePath;
     QString m_strFilterText;
     QStringList m_listFoundFiles;
+    std::unique_ptr<CImageLoader> m_pLoader;
+    bool m_bImageLoadingActive = false;
+    int m_iLoadThreadsStarted = 0;
+    int m_iLoadThreadsFinished = 0;
+    bool m_bCancelBatch = false;
     int m_iWindowMode = 0;
     int m_iHDRMode = 0;
     int m_iSavedPanoramaMode = 0;

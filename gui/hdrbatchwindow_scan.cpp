@@ -13,9 +13,11 @@
 
 #include "engine/core/RZ_settings.h"
 #include "gui/batchwindowhost.h"
+#include "gui/hdrrawdevelopmentwindow.h"
 #include "gui/kit/GUI_combobox.h"
 #include "gui/kit/GUI_lineedit.h"
 #include "model/batchscan.h"
+#include "model/imageloader.h"
 
 void HDRBatchWindow::startImageLoading()
 {
@@ -25,6 +27,7 @@ void HDRBatchWindow::startImageLoading()
     const bool trace = RZ_UI_GetShowExecuteKernelOutput() != 0;
     if (trace)
         std::cout << "LoadPath: " << m_strSourcePath.toLatin1().constData() << std::endl;
+    StopAndClear();
     const QStringList listed = BatchListFolder(m_strSourcePath, m_pRecursiveCheckBox->isChecked());
     if (trace)
         std::cout << "Batchfiles before Extension Filter: " << listed.size() << std::endl;
@@ -37,6 +40,25 @@ void HDRBatchWindow::startImageLoading()
         return;
     }
     m_pStatusLabel->setText(tr("Order wird nach Bildsequenzen durchsucht..."));
+
+    // One load thread per file, in load order, with the load options of this moment.
+    m_pLoader->m_LoadOptions = g_pRAWDevelopment ? g_pRAWDevelopment->GetLoadOptions() : SLoadOptions();
+    for (const QString& file : m_listFoundFiles) {
+        m_pLoader->Enqueue(file, true);
+        connect(m_pLoader->m_vecThreads.last(), &QThread::finished, this, &HDRBatchWindow::loadThreadFinished,
+                Qt::QueuedConnection);
+    }
+    m_pProgressBar->setEnabled(true);
+    m_pProgressBar->setValue(0);
+    m_iLoadThreadsFinished = 0;
+    m_iLoadThreadsStarted = 0;
+    m_bImageLoadingActive = startLoadThreads();
+}
+
+void HDRBatchWindow::StopAndClear()
+{
+    stopImageLoading();
+    clearBatchExposures();
 }
 
 void HDRBatchWindow::pathChanged(const QString&)
@@ -52,6 +74,7 @@ void HDRBatchWindow::pathChanged(const QString&)
     }
     m_strSourcePath = QString();
     m_listFoundFiles.clear();
+    StopAndClear();
     m_pStatusLabel->setText(tr("Bitte gültigen Quell & Zielordner wählen..."));
 }
 

@@ -2760,6 +2760,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
     </message>
     <message>
         <location filename="../gui/sepawindow.cpp" line="15"/>
+        <location filename="../app/hdrmainwindow_selectivepainter.cpp" line="49"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -3046,7 +3047,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>CSelectivePainter</name>
     <message>
-        <location filename="../gui/selectivepainter.cpp" line="43"/>
+        <location filename="../gui/selectivepainter.cpp" line="44"/>
         <source>Selective Painter Window</source>
         <translation>Lokale Anpassungen</translation>
     </message>
@@ -3450,17 +3451,276 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
     </message>
 </context>
 <context>
+    <name>HDRBatchExposureWidget</name>
+    <message>
+        <location filename="../gui/hdrbatchexposurewidget.cpp" line="73"/>
+        <source>gefundene Belichtungsreihe nevko</source>
+        <translation>Eine gefundene Bildserie. Angehakt wird sie verarbeitet; das Kontextmenü ordnet ihre Bilder um.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchexposurewidget.cpp" line="74"/>
+        <source>gefundene Belichtungsreihe nevko Browser</source>
+        <translation>Eine gefundene Bildserie. Bilder anklicken, um sie auszuwählen; ein Doppelklick auf die Vorschau öffnet die Serie.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchexposurewidget.cpp" line="112"/>
+        <source>Als Projekt öffnen</source>
+        <translation>Als Projekt öffnen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchexposurewidget.cpp" line="113"/>
+        <source>Belichtungsreihe deaktivieren</source>
+        <translation>Belichtungsreihe deaktivieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchexposurewidget.cpp" line="114"/>
+        <source>Belichtungsreihe entfernen</source>
+        <translation>Belichtungsreihe entfernen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchexposurewidget.cpp" line="115"/>
+        <source>Bild in neue Reihe verschieben</source>
+        <translation>Bild in neue Reihe verschieben</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchexposurewidget.cpp" line="116"/>
+        <source>Bild ausschneiden</source>
+        <translation>Bild ausschneiden</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchexposurewidget.cpp" line="117"/>
+        <source>Bild einfügen</source>
+        <translation>Bild einfügen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchexposurewidget.cpp" line="118"/>
+        <source>Bild entfernen</source>
+        <translation>Bild entfernen</translation>
+    </message>
+</context>
+<context>
     <name>HDRBatchWindow</name>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="13"/>
-        <location filename="../gui/hdrbatchwindow.cpp" line="22"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="80"/>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="58"/>
         <source>Stapelverarbeitung</source>
         <translation>Stapelverarbeitung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="22"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="92"/>
+        <source>Quelldaten</source>
+        <translation>Quelldaten</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="93"/>
+        <source>Ausgabedaten</source>
+        <translation>Ausgabedaten</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="99"/>
+        <source>Quellordner:</source>
+        <translation>Quellordner:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="112"/>
+        <source>Zuordnung:</source>
+        <translation>Zuordnung:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="115"/>
+        <source>Automatische Zuordnung</source>
+        <translation>Automatische Zuordnung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="115"/>
+        <source>Einzelbilder</source>
+        <translation>Einzelbilder</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="116"/>
+        <source>2-Bilder Gruppierung</source>
+        <translation>2-Bilder Gruppierung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="116"/>
+        <source>3-Bilder Gruppierung</source>
+        <translation>3-Bilder Gruppierung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="117"/>
+        <source>4-Bilder Gruppierung</source>
+        <translation>4-Bilder Gruppierung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="117"/>
+        <source>5-Bilder Gruppierung</source>
+        <translation>5-Bilder Gruppierung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="118"/>
+        <source>6-Bilder Gruppierung</source>
+        <translation>6-Bilder Gruppierung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="118"/>
+        <source>7-Bilder Gruppierung</source>
+        <translation>7-Bilder Gruppierung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="119"/>
+        <source>8-Bilder Gruppierung</source>
+        <translation>8-Bilder Gruppierung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="119"/>
+        <source>9-Bilder Gruppierung</source>
+        <translation>9-Bilder Gruppierung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="131"/>
+        <source>Unterverzeichnisse einbeziehen</source>
+        <translation>Unterverzeichnisse einbeziehen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="138"/>
+        <source>Zielordner:</source>
+        <translation>Zielordner:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="151"/>
+        <source>Zielformat:</source>
+        <translation>Zielformat:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="160"/>
+        <source>Dateien auf Festplatte umsortieren</source>
+        <translation>Dateien auf Festplatte umsortieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="166"/>
+        <source>Namensmaske:</source>
+        <translation>Namensmaske:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="187"/>
+        <source>Originaldateien löschen</source>
+        <translation>Originaldateien löschen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="195"/>
+        <source>Unterverzeichnis pro Sequenz anlegen</source>
+        <translation>Unterverzeichnis pro Sequenz anlegen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="202"/>
+        <source>Dateifilter</source>
+        <translation>Dateifilter</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="205"/>
+        <source>Dateityp:</source>
+        <translation>Dateityp:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="207"/>
+        <source>alle Bilder</source>
+        <translation>alle Bilder</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="208"/>
+        <source>Kamera RAW</source>
+        <translation>Kamera RAW</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="209"/>
+        <source>Jpeg</source>
+        <translation>Jpeg</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="210"/>
+        <source>Tif</source>
+        <translation>Tif</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="211"/>
+        <source>Png</source>
+        <translation>Png</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="212"/>
+        <source>HDR-Formate</source>
+        <translation>HDR-Formate</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="219"/>
+        <source>Textfilter:</source>
+        <translation>Textfilter:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="231"/>
+        <source>Verarbeitung</source>
+        <translation>Verarbeitung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="240"/>
+        <source>Algorithmus:</source>
+        <translation>Algorithmus:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="257"/>
+        <source>PP Voreinstellung:</source>
+        <translation>PP Voreinstellung:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="267"/>
+        <source>360 Grad Panorama mode</source>
+        <translation>360 Grad Panorama mode</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="272"/>
+        <source>automatische Bildoptimierung</source>
+        <translation>automatische Bildoptimierung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="278"/>
+        <source>Bildsequenzen</source>
+        <translation>Bildsequenzen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="342"/>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="355"/>
+        <source>Batchbutton Beenden</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="58"/>
         <source>Bildsequenz-Browser</source>
         <translation>Bildsequenz-Browser</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="130"/>
+        <source>HDRBatchWindowBrowser Infotext nevko</source>
+        <translation>&lt;b&gt;Bildsequenz-Browser&lt;/b&gt;&lt;br&gt;Wählen Sie einen Ordner: Nevko zeigt die gefundenen Bildserien. Öffnen Sie eine Serie als Projekt oder laden Sie die angehakten Bilder.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="131"/>
+        <source>HDRBatchWindow Infotext nevko</source>
+        <translation>&lt;b&gt;Stapelverarbeitung&lt;/b&gt;&lt;br&gt;Wählen Sie einen Quellordner: Nevko sucht darin die Bildserien, zeigt für jede eine Vorschau und verarbeitet alle aktiven Serien in den Zielordner.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="221"/>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="78"/>
+        <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
+        <translation>Bitte gültigen Quell &amp; Zielordner wählen...</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="223"/>
+        <source>Starten</source>
+        <translation>Starten</translation>
     </message>
     <message>
         <location filename="../model/batchnames.cpp" line="12"/>
@@ -3506,6 +3766,53 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <location filename="../model/batchnames.cpp" line="20"/>
         <source>Portable Floatmap 32-Bit (*.pfm)</source>
         <translation>Portable Floatmap 32-Bit (*.pfm)</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_edit.cpp" line="185"/>
+        <location filename="../gui/hdrbatchwindow_output.cpp" line="60"/>
+        <source>Warnung</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_edit.cpp" line="185"/>
+        <source>Bitte wählen Sie eine oder mehrere Dateien aus.</source>
+        <translation>Bitte wählen Sie eine oder mehrere Dateien aus.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_edit.cpp" line="186"/>
+        <location filename="../gui/hdrbatchwindow_output.cpp" line="61"/>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_output.cpp" line="34"/>
+        <source>Zielpfad auswählen</source>
+        <translation>Zielpfad auswählen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_output.cpp" line="61"/>
+        <source>Batch Dateisortierung wurde aktiviert.</source>
+        <translation>Batch Dateisortierung wurde aktiviert.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="24"/>
+        <source>Der Quellordner wird nach Dateien durchsucht.</source>
+        <translation>Der Quellordner wird nach Dateien durchsucht.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="39"/>
+        <source>Der Quellordner enthält keine Bilddateien.</source>
+        <translation>Der Quellordner enthält keine Bilddateien.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="42"/>
+        <source>Order wird nach Bildsequenzen durchsucht...</source>
+        <translation>Order wird nach Bildsequenzen durchsucht...</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="91"/>
+        <source>Quellpfad auswählen</source>
+        <translation>Quellpfad auswählen</translation>
     </message>
 </context>
 <context>
@@ -4390,57 +4697,57 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="329"/>
+        <location filename="../app/hdrmainwindow.cpp" line="330"/>
         <source>Belichtungsreihe</source>
         <translation>Belichtungsreihe</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="339"/>
+        <location filename="../app/hdrmainwindow.cpp" line="340"/>
         <source>Focus-Stacking Algorithmen</source>
         <translation>Focus-Stacking Algorithmen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="349"/>
+        <location filename="../app/hdrmainwindow.cpp" line="350"/>
         <source>Exif-Informationen</source>
         <translation>Exif-Informationen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="354"/>
+        <location filename="../app/hdrmainwindow.cpp" line="355"/>
         <source>HDR-Histogramm</source>
         <translation>HDR-Histogramm</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="365"/>
+        <location filename="../app/hdrmainwindow.cpp" line="366"/>
         <source>Expertenmodus</source>
         <translation>Expertenmodus</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="375"/>
+        <location filename="../app/hdrmainwindow.cpp" line="376"/>
         <source>Voreinstellungen</source>
         <translation>Voreinstellungen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="397"/>
+        <location filename="../app/hdrmainwindow.cpp" line="398"/>
         <source>Informationen</source>
         <translation>Informationen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="458"/>
+        <location filename="../app/hdrmainwindow.cpp" line="459"/>
         <source>Timeline Window</source>
         <translation>Timeline Window</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="581"/>
+        <location filename="../app/hdrmainwindow.cpp" line="584"/>
         <source>Alle Dateien</source>
         <translation>Alle Dateien</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="615"/>
+        <location filename="../app/hdrmainwindow.cpp" line="618"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Nevko-Arvello Projektdatei</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="639"/>
+        <location filename="../app/hdrmainwindow.cpp" line="642"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/</translation>
     </message>
@@ -4516,12 +4823,12 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Zeichenutensilien</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="392"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="394"/>
         <source>Rahmenfarbe: Ambient</source>
         <translation>Rahmenfarbe: Ambient</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="392"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="394"/>
         <source>Rahmenfarbe: Graukarte</source>
         <translation>Rahmenfarbe: Graukarte</translation>
     </message>
@@ -4581,7 +4888,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_title.cpp" line="67"/>
+        <location filename="../app/hdrmainwindow_title.cpp" line="68"/>
         <source>64-Bit</source>
         <translation>64-Bit</translation>
     </message>
@@ -4734,9 +5041,9 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
     </message>
     <message>
         <location filename="../gui/addoncommands.cpp" line="41"/>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="108"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="109"/>
         <location filename="../app/hdrmainwindow_exposureexport.cpp" line="77"/>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="328"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="330"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="119"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="316"/>
         <location filename="../app/hdrmainwindow_paint.cpp" line="585"/>
@@ -4799,7 +5106,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <location filename="../gui/addoncommands.cpp" line="76"/>
         <location filename="../gui/addoncommands.cpp" line="100"/>
         <location filename="../gui/addoncommands.cpp" line="138"/>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="108"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="109"/>
         <location filename="../app/hdrmainwindow_handover.cpp" line="140"/>
         <location filename="../app/hdrmainwindow_handover.cpp" line="146"/>
         <location filename="../app/hdrmainwindow_handover.cpp" line="391"/>
@@ -4876,7 +5183,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
     <message>
         <location filename="../app/hdrmainwindow_addons.cpp" line="115"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="263"/>
-        <location filename="../app/hdrmainwindow_selectivepainter.cpp" line="44"/>
+        <location filename="../app/hdrmainwindow_selectivepainter.cpp" line="64"/>
         <source>nevko arvello Einzelbild laden</source>
         <translation>nevko arvello Einzelbild laden</translation>
     </message>
@@ -5020,7 +5327,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="329"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="331"/>
         <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="57"/>
         <source>Nicht genug Arbeitsspeicher für diese Änderung der Bilddaten. Die Bilddaten bleiben unverändert.</source>
         <translation>Nicht genug Arbeitsspeicher für diese Änderung der Bilddaten. Die Bilddaten bleiben unverändert.</translation>
@@ -5536,42 +5843,42 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Beispielprojekte können nicht exportiert werden.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="128"/>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="298"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="129"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="297"/>
         <source>Speicherpfad auswählen</source>
         <translation>Speicherpfad auswählen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="147"/>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="311"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="148"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="310"/>
         <source>Der Ordner kann nicht angelegt werden:</source>
         <translation>Der Ordner kann nicht angelegt werden:</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="174"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="175"/>
         <source>Erstellt mit</source>
         <translation>Erstellt mit</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="184"/>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="272"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="183"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="271"/>
         <location filename="../app/hdrmainwindow_depthexport.cpp" line="332"/>
         <source>Die Datei kann nicht geschrieben werden:</source>
         <translation>Die Datei kann nicht geschrieben werden:</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="210"/>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="220"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="209"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="219"/>
         <source>Video speichern</source>
         <translation>Video speichern</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="221"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="220"/>
         <source>Die Datei existiert bereits. Soll sie ersetzt werden?</source>
         <translation>Die Datei existiert bereits. Soll sie ersetzt werden?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="289"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="288"/>
         <source>Zu wenig Speicher für den VRML-Export verfügbar.</source>
         <translation>Zu wenig Speicher für den VRML-Export verfügbar.</translation>
     </message>
@@ -15025,10 +15332,10 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="168"/>
         <location filename="../model/imagefileoutput.cpp" line="652"/>
         <location filename="../model/programversion.h" line="43"/>
-        <location filename="../model/versioncheck.cpp" line="23"/>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="143"/>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="209"/>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="307"/>
+        <location filename="../model/versioncheck.cpp" line="25"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="144"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="208"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="306"/>
         <location filename="fixed_texts.cpp" line="11"/>
         <source>VERSION_NAME Nevko</source>
         <translation>Nevko</translation>
@@ -15038,7 +15345,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <location filename="../gui/hdraboutwindow.cpp" line="61"/>
         <location filename="../model/imagefileoutput.cpp" line="654"/>
         <location filename="../model/programversion.h" line="44"/>
-        <location filename="../model/versioncheck.cpp" line="24"/>
+        <location filename="../model/versioncheck.cpp" line="26"/>
         <location filename="fixed_texts.cpp" line="12"/>
         <source>Nevko VERSION_PRO</source>
         <translation>Arvello</translation>
@@ -15097,13 +15404,13 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Bildsequenz Stapeln</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="235"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="237"/>
         <source>Focus-Stacking Erzeugung</source>
         <translation>Focus-Stacking Erzeugung</translation>
     </message>
     <message>
         <location filename="../model/exposureseries_raw.cpp" line="739"/>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="322"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="324"/>
         <source>RAW-Entwicklung</source>
         <translation>RAW-Entwicklung</translation>
     </message>
@@ -15222,17 +15529,17 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Druck wird vorbereitet</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="139"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="140"/>
         <source>Web-Animation</source>
         <translation>Web-Animation</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="241"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="240"/>
         <source>Video</source>
         <translation>Video</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="305"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="304"/>
         <source>VRML Export</source>
         <translation>VRML Export</translation>
     </message>

@@ -2760,6 +2760,7 @@ Brightness matching evens out large differences in brightness (for example light
     </message>
     <message>
         <location filename="../gui/sepawindow.cpp" line="15"/>
+        <location filename="../app/hdrmainwindow_selectivepainter.cpp" line="49"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -3046,7 +3047,7 @@ Brightness matching evens out large differences in brightness (for example light
 <context>
     <name>CSelectivePainter</name>
     <message>
-        <location filename="../gui/selectivepainter.cpp" line="43"/>
+        <location filename="../gui/selectivepainter.cpp" line="44"/>
         <source>Selective Painter Window</source>
         <translation>Local Adjustments</translation>
     </message>
@@ -3450,17 +3451,276 @@ Brightness matching evens out large differences in brightness (for example light
     </message>
 </context>
 <context>
+    <name>HDRBatchExposureWidget</name>
+    <message>
+        <location filename="../gui/hdrbatchexposurewidget.cpp" line="73"/>
+        <source>gefundene Belichtungsreihe nevko</source>
+        <translation>A series found. Ticked, it is processed; its context menu rearranges its images.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchexposurewidget.cpp" line="74"/>
+        <source>gefundene Belichtungsreihe nevko Browser</source>
+        <translation>A series found. Click images to select them; double-click the preview to open the series.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchexposurewidget.cpp" line="112"/>
+        <source>Als Projekt öffnen</source>
+        <translation>Open as project</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchexposurewidget.cpp" line="113"/>
+        <source>Belichtungsreihe deaktivieren</source>
+        <translation>Deactivate series</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchexposurewidget.cpp" line="114"/>
+        <source>Belichtungsreihe entfernen</source>
+        <translation>Remove series</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchexposurewidget.cpp" line="115"/>
+        <source>Bild in neue Reihe verschieben</source>
+        <translation>Move image to a new series</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchexposurewidget.cpp" line="116"/>
+        <source>Bild ausschneiden</source>
+        <translation>Cut image</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchexposurewidget.cpp" line="117"/>
+        <source>Bild einfügen</source>
+        <translation>Paste image</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchexposurewidget.cpp" line="118"/>
+        <source>Bild entfernen</source>
+        <translation>Remove image</translation>
+    </message>
+</context>
+<context>
     <name>HDRBatchWindow</name>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="13"/>
-        <location filename="../gui/hdrbatchwindow.cpp" line="22"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="80"/>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="58"/>
         <source>Stapelverarbeitung</source>
         <translation>Batch processing</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="22"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="92"/>
+        <source>Quelldaten</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="93"/>
+        <source>Ausgabedaten</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="99"/>
+        <source>Quellordner:</source>
+        <translation>Source folder:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="112"/>
+        <source>Zuordnung:</source>
+        <translation>Grouping:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="115"/>
+        <source>Automatische Zuordnung</source>
+        <translation>Automatic grouping</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="115"/>
+        <source>Einzelbilder</source>
+        <translation>Single images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="116"/>
+        <source>2-Bilder Gruppierung</source>
+        <translation>Groups of 2 images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="116"/>
+        <source>3-Bilder Gruppierung</source>
+        <translation>Groups of 3 images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="117"/>
+        <source>4-Bilder Gruppierung</source>
+        <translation>Groups of 4 images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="117"/>
+        <source>5-Bilder Gruppierung</source>
+        <translation>Groups of 5 images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="118"/>
+        <source>6-Bilder Gruppierung</source>
+        <translation>Groups of 6 images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="118"/>
+        <source>7-Bilder Gruppierung</source>
+        <translation>Groups of 7 images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="119"/>
+        <source>8-Bilder Gruppierung</source>
+        <translation>Groups of 8 images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="119"/>
+        <source>9-Bilder Gruppierung</source>
+        <translation>Groups of 9 images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="131"/>
+        <source>Unterverzeichnisse einbeziehen</source>
+        <translation>Include subfolders</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="138"/>
+        <source>Zielordner:</source>
+        <translation>Target folder:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="151"/>
+        <source>Zielformat:</source>
+        <translation>Output format:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="160"/>
+        <source>Dateien auf Festplatte umsortieren</source>
+        <translation>Re-sort files on disk</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="166"/>
+        <source>Namensmaske:</source>
+        <translation>Name mask:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="187"/>
+        <source>Originaldateien löschen</source>
+        <translation>Delete original files</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="195"/>
+        <source>Unterverzeichnis pro Sequenz anlegen</source>
+        <translation>One subfolder per sequence</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="202"/>
+        <source>Dateifilter</source>
+        <translation>File filter</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="205"/>
+        <source>Dateityp:</source>
+        <translation>File type:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="207"/>
+        <source>alle Bilder</source>
+        <translation>All images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="208"/>
+        <source>Kamera RAW</source>
+        <translation>Camera RAW</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="209"/>
+        <source>Jpeg</source>
+        <translation>JPEG</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="210"/>
+        <source>Tif</source>
+        <translation>TIFF</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="211"/>
+        <source>Png</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="212"/>
+        <source>HDR-Formate</source>
+        <translation>HDR formats</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="219"/>
+        <source>Textfilter:</source>
+        <translation>Text filter:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="231"/>
+        <source>Verarbeitung</source>
+        <translation>Processing</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="240"/>
+        <source>Algorithmus:</source>
+        <translation>Algorithm:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="257"/>
+        <source>PP Voreinstellung:</source>
+        <translation>Finishing preset:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="267"/>
+        <source>360 Grad Panorama mode</source>
+        <translation>360 degree panorama mode</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="272"/>
+        <source>automatische Bildoptimierung</source>
+        <translation>Automatic image optimisation</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="278"/>
+        <source>Bildsequenzen</source>
+        <translation>Image sequences</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="342"/>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="355"/>
+        <source>Batchbutton Beenden</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="58"/>
         <source>Bildsequenz-Browser</source>
         <translation>Image sequence browser</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="130"/>
+        <source>HDRBatchWindowBrowser Infotext nevko</source>
+        <translation>&lt;b&gt;Image sequence browser&lt;/b&gt;&lt;br&gt;Choose a folder: Nevko shows the image series found in it. Open a series as a project or load the ticked images.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="131"/>
+        <source>HDRBatchWindow Infotext nevko</source>
+        <translation>&lt;b&gt;Batch processing&lt;/b&gt;&lt;br&gt;Choose a source folder: Nevko finds the image series in it, previews each and processes every active series into the target folder.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="221"/>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="78"/>
+        <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
+        <translation>Please choose valid source and target folders...</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="223"/>
+        <source>Starten</source>
+        <translation>Start</translation>
     </message>
     <message>
         <location filename="../model/batchnames.cpp" line="12"/>
@@ -3506,6 +3766,53 @@ Brightness matching evens out large differences in brightness (for example light
         <location filename="../model/batchnames.cpp" line="20"/>
         <source>Portable Floatmap 32-Bit (*.pfm)</source>
         <translation>Portable float map 32-bit (*.pfm)</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_edit.cpp" line="185"/>
+        <location filename="../gui/hdrbatchwindow_output.cpp" line="60"/>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_edit.cpp" line="185"/>
+        <source>Bitte wählen Sie eine oder mehrere Dateien aus.</source>
+        <translation>Please choose one or more files.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_edit.cpp" line="186"/>
+        <location filename="../gui/hdrbatchwindow_output.cpp" line="61"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_output.cpp" line="34"/>
+        <source>Zielpfad auswählen</source>
+        <translation>Choose target folder</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_output.cpp" line="61"/>
+        <source>Batch Dateisortierung wurde aktiviert.</source>
+        <translation>Batch file sorting is switched on.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="24"/>
+        <source>Der Quellordner wird nach Dateien durchsucht.</source>
+        <translation>Searching the source folder for files.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="39"/>
+        <source>Der Quellordner enthält keine Bilddateien.</source>
+        <translation>The source folder holds no image files.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="42"/>
+        <source>Order wird nach Bildsequenzen durchsucht...</source>
+        <translation>Searching the folder for image sequences...</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="91"/>
+        <source>Quellpfad auswählen</source>
+        <translation>Choose source folder</translation>
     </message>
 </context>
 <context>
@@ -4390,57 +4697,57 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="329"/>
+        <location filename="../app/hdrmainwindow.cpp" line="330"/>
         <source>Belichtungsreihe</source>
         <translation>Exposure series</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="339"/>
+        <location filename="../app/hdrmainwindow.cpp" line="340"/>
         <source>Focus-Stacking Algorithmen</source>
         <translation>Focus stacking algorithms</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="349"/>
+        <location filename="../app/hdrmainwindow.cpp" line="350"/>
         <source>Exif-Informationen</source>
         <translation>Exif information</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="354"/>
+        <location filename="../app/hdrmainwindow.cpp" line="355"/>
         <source>HDR-Histogramm</source>
         <translation>HDR histogram</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="365"/>
+        <location filename="../app/hdrmainwindow.cpp" line="366"/>
         <source>Expertenmodus</source>
         <translation>Expert mode</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="375"/>
+        <location filename="../app/hdrmainwindow.cpp" line="376"/>
         <source>Voreinstellungen</source>
         <translation>Presets</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="397"/>
+        <location filename="../app/hdrmainwindow.cpp" line="398"/>
         <source>Informationen</source>
         <translation>Information</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="458"/>
+        <location filename="../app/hdrmainwindow.cpp" line="459"/>
         <source>Timeline Window</source>
         <translation>Timeline</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="581"/>
+        <location filename="../app/hdrmainwindow.cpp" line="584"/>
         <source>Alle Dateien</source>
         <translation>All files</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="615"/>
+        <location filename="../app/hdrmainwindow.cpp" line="618"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Nevko Arvello project file</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="639"/>
+        <location filename="../app/hdrmainwindow.cpp" line="642"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/en/</translation>
     </message>
@@ -4516,12 +4823,12 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Painting tools</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="392"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="394"/>
         <source>Rahmenfarbe: Ambient</source>
         <translation>Frame colour: ambient</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="392"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="394"/>
         <source>Rahmenfarbe: Graukarte</source>
         <translation>Frame colour: grey card</translation>
     </message>
@@ -4581,7 +4888,7 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Reset all calculation settings to their defaults?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_title.cpp" line="67"/>
+        <location filename="../app/hdrmainwindow_title.cpp" line="68"/>
         <source>64-Bit</source>
         <translation>64-bit</translation>
     </message>
@@ -4734,9 +5041,9 @@ Brightness matching evens out large differences in brightness (for example light
     </message>
     <message>
         <location filename="../gui/addoncommands.cpp" line="41"/>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="108"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="109"/>
         <location filename="../app/hdrmainwindow_exposureexport.cpp" line="77"/>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="328"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="330"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="119"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="316"/>
         <location filename="../app/hdrmainwindow_paint.cpp" line="585"/>
@@ -4799,7 +5106,7 @@ Brightness matching evens out large differences in brightness (for example light
         <location filename="../gui/addoncommands.cpp" line="76"/>
         <location filename="../gui/addoncommands.cpp" line="100"/>
         <location filename="../gui/addoncommands.cpp" line="138"/>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="108"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="109"/>
         <location filename="../app/hdrmainwindow_handover.cpp" line="140"/>
         <location filename="../app/hdrmainwindow_handover.cpp" line="146"/>
         <location filename="../app/hdrmainwindow_handover.cpp" line="391"/>
@@ -4876,7 +5183,7 @@ Brightness matching evens out large differences in brightness (for example light
     <message>
         <location filename="../app/hdrmainwindow_addons.cpp" line="115"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="263"/>
-        <location filename="../app/hdrmainwindow_selectivepainter.cpp" line="44"/>
+        <location filename="../app/hdrmainwindow_selectivepainter.cpp" line="64"/>
         <source>nevko arvello Einzelbild laden</source>
         <translation>nevko arvello: load single picture</translation>
     </message>
@@ -5020,7 +5327,7 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Only little space is left for further undo points. Do you want the undo points to be cleaned up automatically?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="329"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="331"/>
         <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="57"/>
         <source>Nicht genug Arbeitsspeicher für diese Änderung der Bilddaten. Die Bilddaten bleiben unverändert.</source>
         <translation>Not enough memory for this change of the image data. The image data stay unchanged.</translation>
@@ -5536,42 +5843,42 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Example projects cannot be exported.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="128"/>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="298"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="129"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="297"/>
         <source>Speicherpfad auswählen</source>
         <translation>Choose the folder</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="147"/>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="311"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="148"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="310"/>
         <source>Der Ordner kann nicht angelegt werden:</source>
         <translation>The folder cannot be created:</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="174"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="175"/>
         <source>Erstellt mit</source>
         <translation>Created with</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="184"/>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="272"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="183"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="271"/>
         <location filename="../app/hdrmainwindow_depthexport.cpp" line="332"/>
         <source>Die Datei kann nicht geschrieben werden:</source>
         <translation>The file cannot be written:</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="210"/>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="220"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="209"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="219"/>
         <source>Video speichern</source>
         <translation>Save video</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="221"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="220"/>
         <source>Die Datei existiert bereits. Soll sie ersetzt werden?</source>
         <translation>The file already exists. Replace it?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="289"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="288"/>
         <source>Zu wenig Speicher für den VRML-Export verfügbar.</source>
         <translation>Not enough memory available for the VRML export.</translation>
     </message>
@@ -15025,10 +15332,10 @@ Brightness matching evens out large differences in brightness (for example light
         <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="168"/>
         <location filename="../model/imagefileoutput.cpp" line="652"/>
         <location filename="../model/programversion.h" line="43"/>
-        <location filename="../model/versioncheck.cpp" line="23"/>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="143"/>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="209"/>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="307"/>
+        <location filename="../model/versioncheck.cpp" line="25"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="144"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="208"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="306"/>
         <location filename="fixed_texts.cpp" line="11"/>
         <source>VERSION_NAME Nevko</source>
         <translation>Nevko</translation>
@@ -15038,7 +15345,7 @@ Brightness matching evens out large differences in brightness (for example light
         <location filename="../gui/hdraboutwindow.cpp" line="61"/>
         <location filename="../model/imagefileoutput.cpp" line="654"/>
         <location filename="../model/programversion.h" line="44"/>
-        <location filename="../model/versioncheck.cpp" line="24"/>
+        <location filename="../model/versioncheck.cpp" line="26"/>
         <location filename="fixed_texts.cpp" line="12"/>
         <source>Nevko VERSION_PRO</source>
         <translation>Arvello</translation>
@@ -15097,13 +15404,13 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Stack image sequence</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="235"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="237"/>
         <source>Focus-Stacking Erzeugung</source>
         <translation>Creating the focus stack</translation>
     </message>
     <message>
         <location filename="../model/exposureseries_raw.cpp" line="739"/>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="322"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="324"/>
         <source>RAW-Entwicklung</source>
         <translation>RAW development</translation>
     </message>
@@ -15222,17 +15529,17 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Preparing the print</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="139"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="140"/>
         <source>Web-Animation</source>
         <translation>Web animation</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="241"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="240"/>
         <source>Video</source>
         <translation>Video</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="305"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="304"/>
         <source>VRML Export</source>
         <translation>VRML export</translation>
     </message>

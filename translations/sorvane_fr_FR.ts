@@ -2760,6 +2760,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
     </message>
     <message>
         <location filename="../gui/sepawindow.cpp" line="15"/>
+        <location filename="../app/hdrmainwindow_selectivepainter.cpp" line="49"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -3046,7 +3047,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>CSelectivePainter</name>
     <message>
-        <location filename="../gui/selectivepainter.cpp" line="43"/>
+        <location filename="../gui/selectivepainter.cpp" line="44"/>
         <source>Selective Painter Window</source>
         <translation>Ajustements locaux</translation>
     </message>
@@ -3450,17 +3451,276 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
     </message>
 </context>
 <context>
+    <name>HDRBatchExposureWidget</name>
+    <message>
+        <location filename="../gui/hdrbatchexposurewidget.cpp" line="73"/>
+        <source>gefundene Belichtungsreihe nevko</source>
+        <translation>Une série trouvée. Cochée, elle est traitée ; son menu contextuel réorganise ses images.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchexposurewidget.cpp" line="74"/>
+        <source>gefundene Belichtungsreihe nevko Browser</source>
+        <translation>Une série trouvée. Cliquez sur les images pour les choisir ; un double-clic sur l&apos;aperçu ouvre la série.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchexposurewidget.cpp" line="112"/>
+        <source>Als Projekt öffnen</source>
+        <translation>Ouvrir comme projet</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchexposurewidget.cpp" line="113"/>
+        <source>Belichtungsreihe deaktivieren</source>
+        <translation>Désactiver la série</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchexposurewidget.cpp" line="114"/>
+        <source>Belichtungsreihe entfernen</source>
+        <translation>Retirer la série</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchexposurewidget.cpp" line="115"/>
+        <source>Bild in neue Reihe verschieben</source>
+        <translation>Déplacer l&apos;image dans une nouvelle série</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchexposurewidget.cpp" line="116"/>
+        <source>Bild ausschneiden</source>
+        <translation>Couper l&apos;image</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchexposurewidget.cpp" line="117"/>
+        <source>Bild einfügen</source>
+        <translation>Coller l&apos;image</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchexposurewidget.cpp" line="118"/>
+        <source>Bild entfernen</source>
+        <translation>Retirer l&apos;image</translation>
+    </message>
+</context>
+<context>
     <name>HDRBatchWindow</name>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="13"/>
-        <location filename="../gui/hdrbatchwindow.cpp" line="22"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="80"/>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="58"/>
         <source>Stapelverarbeitung</source>
         <translation>Traitement par lots</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="22"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="92"/>
+        <source>Quelldaten</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="93"/>
+        <source>Ausgabedaten</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="99"/>
+        <source>Quellordner:</source>
+        <translation>Dossier source :</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="112"/>
+        <source>Zuordnung:</source>
+        <translation>Regroupement :</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="115"/>
+        <source>Automatische Zuordnung</source>
+        <translation>Regroupement automatique</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="115"/>
+        <source>Einzelbilder</source>
+        <translation>Images individuelles</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="116"/>
+        <source>2-Bilder Gruppierung</source>
+        <translation>Groupes de 2 images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="116"/>
+        <source>3-Bilder Gruppierung</source>
+        <translation>Groupes de 3 images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="117"/>
+        <source>4-Bilder Gruppierung</source>
+        <translation>Groupes de 4 images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="117"/>
+        <source>5-Bilder Gruppierung</source>
+        <translation>Groupes de 5 images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="118"/>
+        <source>6-Bilder Gruppierung</source>
+        <translation>Groupes de 6 images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="118"/>
+        <source>7-Bilder Gruppierung</source>
+        <translation>Groupes de 7 images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="119"/>
+        <source>8-Bilder Gruppierung</source>
+        <translation>Groupes de 8 images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="119"/>
+        <source>9-Bilder Gruppierung</source>
+        <translation>Groupes de 9 images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="131"/>
+        <source>Unterverzeichnisse einbeziehen</source>
+        <translation>Inclure les sous-dossiers</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="138"/>
+        <source>Zielordner:</source>
+        <translation>Dossier cible :</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="151"/>
+        <source>Zielformat:</source>
+        <translation>Format de sortie :</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="160"/>
+        <source>Dateien auf Festplatte umsortieren</source>
+        <translation>Trier les fichiers sur le disque</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="166"/>
+        <source>Namensmaske:</source>
+        <translation>Masque de nom :</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="187"/>
+        <source>Originaldateien löschen</source>
+        <translation>Supprimer les fichiers d&apos;origine</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="195"/>
+        <source>Unterverzeichnis pro Sequenz anlegen</source>
+        <translation>Un sous-dossier par séquence</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="202"/>
+        <source>Dateifilter</source>
+        <translation>Filtre de fichiers</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="205"/>
+        <source>Dateityp:</source>
+        <translation>Type de fichier :</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="207"/>
+        <source>alle Bilder</source>
+        <translation>Toutes les images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="208"/>
+        <source>Kamera RAW</source>
+        <translation>RAW d&apos;appareil</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="209"/>
+        <source>Jpeg</source>
+        <translation>JPEG</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="210"/>
+        <source>Tif</source>
+        <translation>TIFF</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="211"/>
+        <source>Png</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="212"/>
+        <source>HDR-Formate</source>
+        <translation>Formats HDR</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="219"/>
+        <source>Textfilter:</source>
+        <translation>Filtre de texte :</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="231"/>
+        <source>Verarbeitung</source>
+        <translation>Traitement</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="240"/>
+        <source>Algorithmus:</source>
+        <translation>Algorithme :</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="257"/>
+        <source>PP Voreinstellung:</source>
+        <translation>Préréglage de finition :</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="267"/>
+        <source>360 Grad Panorama mode</source>
+        <translation>Mode panorama 360 degrés</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="272"/>
+        <source>automatische Bildoptimierung</source>
+        <translation>Optimisation automatique de l&apos;image</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="278"/>
+        <source>Bildsequenzen</source>
+        <translation>Séquences d&apos;images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="342"/>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="355"/>
+        <source>Batchbutton Beenden</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="58"/>
         <source>Bildsequenz-Browser</source>
         <translation>Navigateur de séquences</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="130"/>
+        <source>HDRBatchWindowBrowser Infotext nevko</source>
+        <translation>&lt;b&gt;Navigateur de séquences&lt;/b&gt;&lt;br&gt;Choisissez un dossier : Nevko affiche les séries d&apos;images trouvées. Ouvrez une série comme projet ou chargez les images cochées.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="131"/>
+        <source>HDRBatchWindow Infotext nevko</source>
+        <translation>&lt;b&gt;Traitement par lots&lt;/b&gt;&lt;br&gt;Choisissez un dossier source : Nevko y trouve les séries d&apos;images, affiche un aperçu de chacune et traite toutes les séries actives dans le dossier cible.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="221"/>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="78"/>
+        <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
+        <translation>Veuillez choisir des dossiers source et cible valides...</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="223"/>
+        <source>Starten</source>
+        <translation>Démarrer</translation>
     </message>
     <message>
         <location filename="../model/batchnames.cpp" line="12"/>
@@ -3506,6 +3766,53 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <location filename="../model/batchnames.cpp" line="20"/>
         <source>Portable Floatmap 32-Bit (*.pfm)</source>
         <translation>Portable float map 32 bits (*.pfm)</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_edit.cpp" line="185"/>
+        <location filename="../gui/hdrbatchwindow_output.cpp" line="60"/>
+        <source>Warnung</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_edit.cpp" line="185"/>
+        <source>Bitte wählen Sie eine oder mehrere Dateien aus.</source>
+        <translation>Veuillez choisir un ou plusieurs fichiers.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_edit.cpp" line="186"/>
+        <location filename="../gui/hdrbatchwindow_output.cpp" line="61"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_output.cpp" line="34"/>
+        <source>Zielpfad auswählen</source>
+        <translation>Choisir le dossier cible</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_output.cpp" line="61"/>
+        <source>Batch Dateisortierung wurde aktiviert.</source>
+        <translation>Le tri des fichiers par lots est activé.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="24"/>
+        <source>Der Quellordner wird nach Dateien durchsucht.</source>
+        <translation>Recherche de fichiers dans le dossier source.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="39"/>
+        <source>Der Quellordner enthält keine Bilddateien.</source>
+        <translation>Le dossier source ne contient aucun fichier image.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="42"/>
+        <source>Order wird nach Bildsequenzen durchsucht...</source>
+        <translation>Recherche de séquences d&apos;images dans le dossier...</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="91"/>
+        <source>Quellpfad auswählen</source>
+        <translation>Choisir le dossier source</translation>
     </message>
 </context>
 <context>
@@ -4390,57 +4697,57 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="329"/>
+        <location filename="../app/hdrmainwindow.cpp" line="330"/>
         <source>Belichtungsreihe</source>
         <translation>Série d&apos;expositions</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="339"/>
+        <location filename="../app/hdrmainwindow.cpp" line="340"/>
         <source>Focus-Stacking Algorithmen</source>
         <translation>Algorithmes d&apos;empilement de mise au point</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="349"/>
+        <location filename="../app/hdrmainwindow.cpp" line="350"/>
         <source>Exif-Informationen</source>
         <translation>Informations Exif</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="354"/>
+        <location filename="../app/hdrmainwindow.cpp" line="355"/>
         <source>HDR-Histogramm</source>
         <translation>Histogramme HDR</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="365"/>
+        <location filename="../app/hdrmainwindow.cpp" line="366"/>
         <source>Expertenmodus</source>
         <translation>Mode expert</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="375"/>
+        <location filename="../app/hdrmainwindow.cpp" line="376"/>
         <source>Voreinstellungen</source>
         <translation>Préréglages</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="397"/>
+        <location filename="../app/hdrmainwindow.cpp" line="398"/>
         <source>Informationen</source>
         <translation>Informations</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="458"/>
+        <location filename="../app/hdrmainwindow.cpp" line="459"/>
         <source>Timeline Window</source>
         <translation>Chronologie</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="581"/>
+        <location filename="../app/hdrmainwindow.cpp" line="584"/>
         <source>Alle Dateien</source>
         <translation>Tous les fichiers</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="615"/>
+        <location filename="../app/hdrmainwindow.cpp" line="618"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Fichier de projet Nevko Arvello</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="639"/>
+        <location filename="../app/hdrmainwindow.cpp" line="642"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/fr/</translation>
     </message>
@@ -4516,12 +4823,12 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Outils de dessin</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="392"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="394"/>
         <source>Rahmenfarbe: Ambient</source>
         <translation>Couleur du cadre : ambiante</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="392"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="394"/>
         <source>Rahmenfarbe: Graukarte</source>
         <translation>Couleur du cadre : carte grise</translation>
     </message>
@@ -4581,7 +4888,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Rétablir tous les réglages de calcul par défaut ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_title.cpp" line="67"/>
+        <location filename="../app/hdrmainwindow_title.cpp" line="68"/>
         <source>64-Bit</source>
         <translation>64 bits</translation>
     </message>
@@ -4734,9 +5041,9 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
     </message>
     <message>
         <location filename="../gui/addoncommands.cpp" line="41"/>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="108"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="109"/>
         <location filename="../app/hdrmainwindow_exposureexport.cpp" line="77"/>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="328"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="330"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="119"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="316"/>
         <location filename="../app/hdrmainwindow_paint.cpp" line="585"/>
@@ -4799,7 +5106,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <location filename="../gui/addoncommands.cpp" line="76"/>
         <location filename="../gui/addoncommands.cpp" line="100"/>
         <location filename="../gui/addoncommands.cpp" line="138"/>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="108"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="109"/>
         <location filename="../app/hdrmainwindow_handover.cpp" line="140"/>
         <location filename="../app/hdrmainwindow_handover.cpp" line="146"/>
         <location filename="../app/hdrmainwindow_handover.cpp" line="391"/>
@@ -4876,7 +5183,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
     <message>
         <location filename="../app/hdrmainwindow_addons.cpp" line="115"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="263"/>
-        <location filename="../app/hdrmainwindow_selectivepainter.cpp" line="44"/>
+        <location filename="../app/hdrmainwindow_selectivepainter.cpp" line="64"/>
         <source>nevko arvello Einzelbild laden</source>
         <translation>nevko arvello : charger une image</translation>
     </message>
@@ -5020,7 +5327,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Il ne reste que peu d&apos;espace pour d&apos;autres points d&apos;annulation. Voulez-vous que les points d&apos;annulation soient nettoyés automatiquement ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="329"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="331"/>
         <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="57"/>
         <source>Nicht genug Arbeitsspeicher für diese Änderung der Bilddaten. Die Bilddaten bleiben unverändert.</source>
         <translation>Mémoire insuffisante pour cette modification des données d&apos;image. Les données d&apos;image restent inchangées.</translation>
@@ -5536,42 +5843,42 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Les projets d&apos;exemple ne peuvent pas être exportés.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="128"/>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="298"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="129"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="297"/>
         <source>Speicherpfad auswählen</source>
         <translation>Choisir le dossier</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="147"/>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="311"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="148"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="310"/>
         <source>Der Ordner kann nicht angelegt werden:</source>
         <translation>Le dossier ne peut pas être créé :</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="174"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="175"/>
         <source>Erstellt mit</source>
         <translation>Créé avec</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="184"/>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="272"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="183"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="271"/>
         <location filename="../app/hdrmainwindow_depthexport.cpp" line="332"/>
         <source>Die Datei kann nicht geschrieben werden:</source>
         <translation>Le fichier ne peut pas être écrit :</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="210"/>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="220"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="209"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="219"/>
         <source>Video speichern</source>
         <translation>Enregistrer la vidéo</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="221"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="220"/>
         <source>Die Datei existiert bereits. Soll sie ersetzt werden?</source>
         <translation>Le fichier existe déjà. Faut-il le remplacer ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="289"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="288"/>
         <source>Zu wenig Speicher für den VRML-Export verfügbar.</source>
         <translation>Mémoire insuffisante pour l&apos;export VRML.</translation>
     </message>
@@ -15025,10 +15332,10 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="168"/>
         <location filename="../model/imagefileoutput.cpp" line="652"/>
         <location filename="../model/programversion.h" line="43"/>
-        <location filename="../model/versioncheck.cpp" line="23"/>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="143"/>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="209"/>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="307"/>
+        <location filename="../model/versioncheck.cpp" line="25"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="144"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="208"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="306"/>
         <location filename="fixed_texts.cpp" line="11"/>
         <source>VERSION_NAME Nevko</source>
         <translation>Nevko</translation>
@@ -15038,7 +15345,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <location filename="../gui/hdraboutwindow.cpp" line="61"/>
         <location filename="../model/imagefileoutput.cpp" line="654"/>
         <location filename="../model/programversion.h" line="44"/>
-        <location filename="../model/versioncheck.cpp" line="24"/>
+        <location filename="../model/versioncheck.cpp" line="26"/>
         <location filename="fixed_texts.cpp" line="12"/>
         <source>Nevko VERSION_PRO</source>
         <translation>Arvello</translation>
@@ -15097,13 +15404,13 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Empiler une séquence d&apos;images</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="235"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="237"/>
         <source>Focus-Stacking Erzeugung</source>
         <translation>Création de l&apos;empilement de mise au point</translation>
     </message>
     <message>
         <location filename="../model/exposureseries_raw.cpp" line="739"/>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="322"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="324"/>
         <source>RAW-Entwicklung</source>
         <translation>Développement RAW</translation>
     </message>
@@ -15222,17 +15529,17 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Préparation de l&apos;impression</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="139"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="140"/>
         <source>Web-Animation</source>
         <translation>Animation web</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="241"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="240"/>
         <source>Video</source>
         <translation>Vidéo</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="305"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="304"/>
         <source>VRML Export</source>
         <translation>Export VRML</translation>
     </message>

@@ -1,5 +1,5 @@
-// Screenshot of the batch window in batch processing on a folder of the test photographs
-// (source and target chosen, the folder scanned). Saved as PNG in NEVKO_SCREENSHOT_DIR in
+// Screenshot of the batch window in batch processing on a folder mixing three shoots of the
+// test photographs (source and target chosen, the folder scanned, loaded and grouped). Saved as PNG in NEVKO_SCREENSHOT_DIR in
 // the language of NEVKO_SCREENSHOT_QM; without that folder the test reports itself skipped.
 #include <QDir>
 #include <QFile>
@@ -45,11 +45,13 @@ private slots:
         guitest::ScreenshotTranslator translator;
         guitest::TempUserFolder user;
         QTemporaryDir source, target;
-        const QDir ring(QStringLiteral(NEVKO_TESTDATA_DIR "/focus-ring"));
-        if (!ring.exists())
-            QSKIP("The focus-ring photographs are not available");
-        for (const QString& name : ring.entryList(QDir::Files))
-            QVERIFY(QFile::copy(ring.filePath(name), source.filePath(name)));
+        for (const char* sub : {"focus-pcb-depthmap", "focus-ring", "exposure-room"}) {
+            const QDir shoot(QStringLiteral(NEVKO_TESTDATA_DIR "/") + QString::fromLatin1(sub));
+            if (!shoot.exists())
+                QSKIP("The test photographs are not available");
+            for (const QString& name : shoot.entryList(QDir::Files))
+                QVERIFY(QFile::copy(shoot.filePath(name), source.filePath(name)));
+        }
 
         QMainWindow main;
         main.setGeometry(0, 0, 1400, 1000);
@@ -63,7 +65,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.m_pSourcePathLineEdit->setText(source.path());
         window.m_pTargetPathLineEdit->setText(target.path());
-        QTest::qWait(200);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.IsImageLoadingActive(), 300000);
+        QVERIFY(window.m_BatchExposureWidgets.size() >= 2);
+        QTest::qWait(200);  // lets the layout settle before the picture; nothing is checked on it
         QVERIFY(window.grab().save(out + QStringLiteral("/batch_window%1.png").arg(translator.Suffix())));
         window.DoLeaveBatchWindowActions();
         window.hide();
