@@ -103,7 +103,7 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, HDROperatorDockWidget* fusionDoc
     connect(m_pSourcePathLineEdit, &QLineEdit::textChanged, this, &HDRBatchWindow::pathChanged);
     row->addSpacing(8);
     m_pSourceBrowseButton = new QPushButton(QStringLiteral("..."), this);
-    m_pSourceBrowseButton->setToolTip(TooltipText("Tooltip Quellpfad auswählen"));
+    m_pSourceBrowseButton->setToolTip(TooltipText(QT_TR_NOOP("Tooltip Quellpfad auswählen")));
     m_pSourceBrowseButton->setFixedSize(64, 24);
     row->addWidget(m_pSourceBrowseButton);
     connect(m_pSourceBrowseButton, &QPushButton::clicked, this, &HDRBatchWindow::selectSource);
@@ -119,7 +119,7 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, HDROperatorDockWidget* fusionDoc
         QT_TR_NOOP("8-Bilder Gruppierung"),   QT_TR_NOOP("9-Bilder Gruppierung")};
     for (int n = 0; n < 10; ++n)
         m_pMatchModeComboBox->addItem(tr(kMatchModes[n]), n);
-    m_pMatchModeComboBox->setToolTip(TooltipText("Zuordnungsverfahren wählen"));
+    m_pMatchModeComboBox->setToolTip(TooltipText(QT_TR_NOOP("Zuordnungsverfahren wählen")));
     m_pMatchModeComboBox->setFixedWidth(kFieldWidth);
     m_pMatchModeComboBox->hide();
     row->addWidget(m_pMatchModeComboBox);
@@ -129,7 +129,7 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, HDROperatorDockWidget* fusionDoc
     row = AddRow(source);
     AddLabel(row, QStringLiteral(" "), kLabelWidth, this);
     m_pRecursiveCheckBox = new QCheckBox(tr("Unterverzeichnisse einbeziehen"), this);
-    m_pRecursiveCheckBox->setToolTip(TooltipText("Checkbox rekursiv"));
+    m_pRecursiveCheckBox->setToolTip(TooltipText(QT_TR_NOOP("Checkbox rekursiv")));
     row->addWidget(m_pRecursiveCheckBox);
     connect(m_pRecursiveCheckBox, &QCheckBox::clicked, this, &HDRBatchWindow::recursiveClicked);
 
@@ -142,7 +142,7 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, HDROperatorDockWidget* fusionDoc
     connect(m_pTargetPathLineEdit, &QLineEdit::textChanged, this, &HDRBatchWindow::pathChanged);
     row->addSpacing(8);
     m_pTargetBrowseButton = new QPushButton(QStringLiteral("..."), this);
-    m_pTargetBrowseButton->setToolTip(TooltipText("Tooltip Ausgabepfad auswählen"));
+    m_pTargetBrowseButton->setToolTip(TooltipText(QT_TR_NOOP("Tooltip Ausgabepfad auswählen")));
     m_pTargetBrowseButton->setFixedSize(64, 24);
     row->addWidget(m_pTargetBrowseButton);
     connect(m_pTargetBrowseButton, &QPushButton::clicked, this, &HDRBatchWindow::selectTarget);
@@ -150,7 +150,7 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, HDROperatorDockWidget* fusionDoc
     row = AddRow(target);
     m_pFormatLabel = AddLabel(row, tr("Zielformat:"), kLabelWidth, this);
     m_pFormatComboBox = new GUI::CComboBox(this, false);
-    m_pFormatComboBox->setToolTip(TooltipText("Speicherformat wählen"));
+    m_pFormatComboBox->setToolTip(TooltipText(QT_TR_NOOP("Speicherformat wählen")));
     m_pFormatComboBox->setFixedWidth(kFieldWidth);
     row->addWidget(m_pFormatComboBox);
     FillFormatComboBox();
@@ -158,7 +158,7 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, HDROperatorDockWidget* fusionDoc
     row = AddRow(target);
     m_pResortOnlySpacerLabel = AddLabel(row, QStringLiteral(" "), kLabelWidth, this);
     m_pResortOnlyCheckBox = new QCheckBox(tr("Dateien auf Festplatte umsortieren"), this);
-    m_pResortOnlyCheckBox->setToolTip(TooltipText("tooltip Dateien auf Festplatte umsortieren"));
+    m_pResortOnlyCheckBox->setToolTip(TooltipText(QT_TR_NOOP("tooltip Dateien auf Festplatte umsortieren")));
     row->addWidget(m_pResortOnlyCheckBox, 0, Qt::AlignCenter);
     connect(m_pResortOnlyCheckBox, &QCheckBox::clicked, this, &HDRBatchWindow::resortOnlyClicked);
 
@@ -166,7 +166,7 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, HDROperatorDockWidget* fusionDoc
     m_pResortMaskLabel = AddLabel(row, tr("Namensmaske:"), kLabelWidth, this);
     m_pResortMaskLabel->hide();
     m_pResortMaskLineEdit = MakeLineEdit(this);
-    m_pResortMaskLineEdit->setToolTip(TooltipText("tooltip Namensmaske LineEdit"));
+    m_pResortMaskLineEdit->setToolTip(TooltipText(QT_TR_NOOP("tooltip Namensmaske LineEdit")));
     m_pResortMaskLineEdit->setFixedWidth(kFieldWidth);
     m_pResortMaskLineEdit->hide();
     row->addWidget(m_pResortMaskLineEdit);
@@ -175,7 +175,7 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, HDROperatorDockWidget* fusionDoc
     m_pResortMaskDefaultButton = new QPushButton(this);
     m_pResortMaskDefaultButton->setFlat(true);
     m_pResortMaskDefaultButton->setIcon(NevkoThemeIcon(QStringLiteral("BatchMaskDefault")));
-    m_pResortMaskDefaultButton->setToolTip(TooltipText("Tooltip RenameMask Default Button"));
+    m_pResortMaskDefaultButton->setToolTip(TooltipText(QT_TR_NOOP("Tooltip RenameMask Default Button")));
     m_pResortMaskDefaultButton->setFixedSize(18, 18);
     row->addWidget(m_pResortMaskDefaultButton);
     connect(m_pResortMaskDefaultButton, &QPushButton::clicked, this,
@@ -185,7 +185,7 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, HDROperatorDockWidget* fusionDoc
     m_pResortSpacerLabel1 = AddLabel(row, QStringLiteral(" "), kLabelWidth, this);
     m_pResortSpacerLabel1->hide();
     m_pDeleteOriginalsCheckBox = new QCheckBox(tr("Originaldateien löschen"), this);
-    m_pDeleteOriginalsCheckBox->setToolTip(TooltipText("tooltip Originaldateien löschen"));
+    m_pDeleteOriginalsCheckBox->setToolTip(TooltipText(QT_TR_NOOP("tooltip Originaldateien löschen")));
     m_pDeleteOriginalsCheckBox->hide();
     row->addWidget(m_pDeleteOriginalsCheckBox, 0, Qt::AlignCenter);
 
@@ -193,7 +193,7 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, HDROperatorDockWidget* fusionDoc
     m_pResortSpacerLabel2 = AddLabel(row, QStringLiteral(" "), kLabelWidth, this);
     m_pResortSpacerLabel2->hide();
     m_pSubfolderPerSequenceCheckBox = new QCheckBox(tr("Unterverzeichnis pro Sequenz anlegen"), this);
-    m_pSubfolderPerSequenceCheckBox->setToolTip(TooltipText("tooltip Unterverzeichnis anlegen"));
+    m_pSubfolderPerSequenceCheckBox->setToolTip(TooltipText(QT_TR_NOOP("tooltip Unterverzeichnis anlegen")));
     m_pSubfolderPerSequenceCheckBox->setChecked(true);
     m_pSubfolderPerSequenceCheckBox->hide();
     row->addWidget(m_pSubfolderPerSequenceCheckBox, 0, Qt::AlignCenter);
@@ -210,7 +210,7 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, HDROperatorDockWidget* fusionDoc
     m_pExtensionComboBox->addItem(tr("Tif"), 2);
     m_pExtensionComboBox->addItem(tr("Png"), 16);
     m_pExtensionComboBox->addItem(tr("HDR-Formate"), 4);
-    m_pExtensionComboBox->setToolTip(TooltipText("tooltip Dateiextension Filter wählen"));
+    m_pExtensionComboBox->setToolTip(TooltipText(QT_TR_NOOP("tooltip Dateiextension Filter wählen")));
     m_pExtensionComboBox->setFixedSize(kFieldWidth, 22);
     row->addWidget(m_pExtensionComboBox);
     connect(m_pExtensionComboBox, &QComboBox::currentIndexChanged, this,
@@ -218,7 +218,7 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, HDROperatorDockWidget* fusionDoc
     AddLabel(row, QString(), 97, this);
     AddLabel(row, tr("Textfilter:"), kLabelWidth, this);
     m_pFilterTextLineEdit = MakeLineEdit(this);
-    m_pFilterTextLineEdit->setToolTip(TooltipText("tooltip Textfilter eingeben"));
+    m_pFilterTextLineEdit->setToolTip(TooltipText(QT_TR_NOOP("tooltip Textfilter eingeben")));
     m_pFilterTextLineEdit->setFixedSize(kFieldWidth, 22);
     m_pFilterTextLineEdit->setContextMenuPolicy(Qt::NoContextMenu);
     row->addWidget(m_pFilterTextLineEdit);
@@ -246,7 +246,7 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, HDROperatorDockWidget* fusionDoc
         for (int i = 1; i < presets->count(); ++i)
             m_pOperatorComboBox->addItem(presets->itemText(i));
     }
-    m_pOperatorComboBox->setToolTip(TooltipText("Batch HDR Preset nevko"));
+    m_pOperatorComboBox->setToolTip(TooltipText(QT_TR_NOOP("Batch HDR Preset nevko")));
     m_pOperatorComboBox->setFixedWidth(kFieldWidth);
     operatorRow->addWidget(m_pOperatorComboBox);
     connect(m_pOperatorComboBox, &QComboBox::currentIndexChanged, this,
@@ -257,7 +257,7 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, HDROperatorDockWidget* fusionDoc
     m_pPresetLabel = AddLabel(presetRow, tr("PP Voreinstellung:"), kLabelWidth, this);
     m_pPresetComboBox = new GUI::CComboBox(this, false);
     m_pPresetComboBox->setMaxVisibleItems(15);
-    m_pPresetComboBox->setToolTip(TooltipText("Batch PostProcessing Preset"));
+    m_pPresetComboBox->setToolTip(TooltipText(QT_TR_NOOP("Batch PostProcessing Preset")));
     m_pPresetComboBox->setFixedWidth(kFieldWidth);
     presetRow->addWidget(m_pPresetComboBox);
     connect(m_pPresetComboBox, &QComboBox::currentIndexChanged, this, &HDRBatchWindow::presetSelected);
@@ -265,19 +265,19 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, HDROperatorDockWidget* fusionDoc
     processing->addLayout(secondRow);
     processing->addSpacing(8);
     m_pPanoramaCheckBox = new QCheckBox(tr("360 Grad Panorama mode"), this);
-    m_pPanoramaCheckBox->setToolTip(TooltipText("tooltip 360 Grad Panorama mode"));
+    m_pPanoramaCheckBox->setToolTip(TooltipText(QT_TR_NOOP("tooltip 360 Grad Panorama mode")));
     m_pPanoramaCheckBox->hide();
     secondRow->addWidget(m_pPanoramaCheckBox);
     connect(m_pPanoramaCheckBox, &QCheckBox::clicked, this, &HDRBatchWindow::panoramaModeClicked);
     m_pOptimizerCheckBox = new QCheckBox(tr("automatische Bildoptimierung"), this);
-    m_pOptimizerCheckBox->setToolTip(TooltipText("tooltip automatische Bildoptimierung"));
+    m_pOptimizerCheckBox->setToolTip(TooltipText(QT_TR_NOOP("tooltip automatische Bildoptimierung")));
     secondRow->addWidget(m_pOptimizerCheckBox);
     connect(m_pOptimizerCheckBox, &QCheckBox::clicked, this, &HDRBatchWindow::optimizerModeClicked);
 
     // ---- found series --------------------------------------------------------------------
     m_strSeriesAreaTitle = tr("Bildsequenzen");
     m_pSeriesAreaGroupBox = new QGroupBox(m_strSeriesAreaTitle, this);
-    m_pSeriesAreaGroupBox->setToolTip(TooltipText("Batch Belichtungsreihenbereich"));
+    m_pSeriesAreaGroupBox->setToolTip(TooltipText(QT_TR_NOOP("Batch Belichtungsreihenbereich")));
     content->addWidget(m_pSeriesAreaGroupBox);
     auto* seriesColumn = new QVBoxLayout(m_pSeriesAreaGroupBox);
     auto* seriesButtons = new QHBoxLayout();
@@ -291,13 +291,18 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, HDROperatorDockWidget* fusionDoc
         seriesButtons->addWidget(button);
         return button;
     };
-    m_pAllActiveButton = seriesButton("Button alle Reihen aktivieren", "alle Reihen aktivieren", 250, 18);
+    m_pAllActiveButton =
+        seriesButton(QT_TR_NOOP("Button alle Reihen aktivieren"),
+                     QT_TR_NOOP("alle Reihen aktivieren"), 250, 18);
     m_pAllInactiveButton =
-        seriesButton("Button alle Reihen deaktivieren", "alle Reihen deaktivieren", 250, 18);
+        seriesButton(QT_TR_NOOP("Button alle Reihen deaktivieren"),
+                     QT_TR_NOOP("alle Reihen deaktivieren"), 250, 18);
     m_pOnePicSeriesButton =
-        seriesButton("Button 1-Bild Reihen entfernen", "1-Bild Reihen entfernen", 250, 18);
+        seriesButton(QT_TR_NOOP("Button 1-Bild Reihen entfernen"),
+                     QT_TR_NOOP("1-Bild Reihen entfernen"), 250, 18);
     m_pLoadSelectedButton =
-        seriesButton("Button selektierte einladen", "Selektierte Bilder einladen", 300, 24);
+        seriesButton(QT_TR_NOOP("Button selektierte einladen"),
+                     QT_TR_NOOP("Selektierte Bilder einladen"), 300, 24);
     connect(m_pAllActiveButton, &QPushButton::clicked, this, &HDRBatchWindow::allActiveClicked);
     connect(m_pAllInactiveButton, &QPushButton::clicked, this, &HDRBatchWindow::allInactiveClicked);
     connect(m_pOnePicSeriesButton, &QPushButton::clicked, this, &HDRBatchWindow::onepicSeriesClicked);
@@ -335,25 +340,25 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, HDROperatorDockWidget* fusionDoc
     content->addLayout(buttons);
     m_pDefaultButton = new QPushButton(this);
     m_pDefaultButton->setIcon(NevkoThemeIcon(QStringLiteral("SetDefault")));
-    m_pDefaultButton->setToolTip(TooltipText("Stapelverarbeitung auf Standardwerte zurücksetzen"));
+    m_pDefaultButton->setToolTip(TooltipText(QT_TR_NOOP("Stapelverarbeitung auf Standardwerte zurücksetzen")));
     m_pDefaultButton->setFixedSize(34, 34);
     buttons->addWidget(m_pDefaultButton, 0, Qt::AlignBottom | Qt::AlignLeft);
     connect(m_pDefaultButton, &QPushButton::clicked, this, &HDRBatchWindow::defaultClicked);
     m_pCancelButton = new QPushButton(tr("Abbrechen"), this);
-    m_pCancelButton->setToolTip(TooltipText("Stapelverarbeitung Abbrechen"));
+    m_pCancelButton->setToolTip(TooltipText(QT_TR_NOOP("Stapelverarbeitung Abbrechen")));
     m_pCancelButton->setFixedSize(106, 34);
     SetButtonStyleCancel(m_pCancelButton);
     buttons->addWidget(m_pCancelButton);
     connect(m_pCancelButton, &QPushButton::clicked, this, &HDRBatchWindow::cancelClicked);
     buttons->addSpacing(12);
     m_pStartButton = new QPushButton(this);
-    m_pStartButton->setToolTip(TooltipText("Stapelverarbeitung starten"));
+    m_pStartButton->setToolTip(TooltipText(QT_TR_NOOP("Stapelverarbeitung starten")));
     m_pStartButton->setFixedSize(106, 34);
     SetButtonStyleApply(m_pStartButton);
     buttons->addWidget(m_pStartButton);
     connect(m_pStartButton, &QPushButton::clicked, this, &HDRBatchWindow::startClicked);
     m_pExitButton = new QPushButton(tr("Batchbutton Beenden"), this);
-    m_pExitButton->setToolTip(TooltipText("Browser beenden"));
+    m_pExitButton->setToolTip(TooltipText(QT_TR_NOOP("Browser beenden")));
     m_pExitButton->setFixedSize(106, 34);
     m_pExitButton->hide();
     buttons->addWidget(m_pExitButton, 0, Qt::AlignBottom | Qt::AlignRight);

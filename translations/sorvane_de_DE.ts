@@ -3522,6 +3522,11 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Quellordner:</translation>
     </message>
     <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="106"/>
+        <source>Tooltip Quellpfad auswählen</source>
+        <translation>Quellordner auswählen.</translation>
+    </message>
+    <message>
         <location filename="../gui/hdrbatchwindow.cpp" line="112"/>
         <source>Zuordnung:</source>
         <translation>Zuordnung:</translation>
@@ -3577,9 +3582,19 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>9-Bilder Gruppierung</translation>
     </message>
     <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="122"/>
+        <source>Zuordnungsverfahren wählen</source>
+        <translation>Wie die Bilder zu Serien zusammengefasst werden.</translation>
+    </message>
+    <message>
         <location filename="../gui/hdrbatchwindow.cpp" line="131"/>
         <source>Unterverzeichnisse einbeziehen</source>
         <translation>Unterverzeichnisse einbeziehen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="132"/>
+        <source>Checkbox rekursiv</source>
+        <translation>Auch die Bilder aller Unterordner suchen.</translation>
     </message>
     <message>
         <location filename="../gui/hdrbatchwindow.cpp" line="138"/>
@@ -3587,9 +3602,19 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Zielordner:</translation>
     </message>
     <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="145"/>
+        <source>Tooltip Ausgabepfad auswählen</source>
+        <translation>Zielordner auswählen.</translation>
+    </message>
+    <message>
         <location filename="../gui/hdrbatchwindow.cpp" line="151"/>
         <source>Zielformat:</source>
         <translation>Zielformat:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="153"/>
+        <source>Speicherformat wählen</source>
+        <translation>Dateiformat der Ergebnisse.</translation>
     </message>
     <message>
         <location filename="../gui/hdrbatchwindow.cpp" line="160"/>
@@ -3597,9 +3622,24 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Dateien auf Festplatte umsortieren</translation>
     </message>
     <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="161"/>
+        <source>tooltip Dateien auf Festplatte umsortieren</source>
+        <translation>Kopiert die Bilder jeder Serie unter nummerierten Namen in den Zielordner, statt sie zu verarbeiten.</translation>
+    </message>
+    <message>
         <location filename="../gui/hdrbatchwindow.cpp" line="166"/>
         <source>Namensmaske:</source>
         <translation>Namensmaske:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="169"/>
+        <source>tooltip Namensmaske LineEdit</source>
+        <translation>Name der Kopien; jede Folge von # wird zur Seriennummer, dann zur Bildnummer.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="178"/>
+        <source>Tooltip RenameMask Default Button</source>
+        <translation>Namensmaske zurücksetzen.</translation>
     </message>
     <message>
         <location filename="../gui/hdrbatchwindow.cpp" line="187"/>
@@ -3607,9 +3647,19 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Originaldateien löschen</translation>
     </message>
     <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="188"/>
+        <source>tooltip Originaldateien löschen</source>
+        <translation>Löscht jede Quelldatei, sobald ihre Kopie vollständig ist.</translation>
+    </message>
+    <message>
         <location filename="../gui/hdrbatchwindow.cpp" line="195"/>
         <source>Unterverzeichnis pro Sequenz anlegen</source>
         <translation>Unterverzeichnis pro Sequenz anlegen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="196"/>
+        <source>tooltip Unterverzeichnis anlegen</source>
+        <translation>Legt für jede Serie einen eigenen Unterordner an.</translation>
     </message>
     <message>
         <location filename="../gui/hdrbatchwindow.cpp" line="202"/>
@@ -3652,9 +3702,19 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>HDR-Formate</translation>
     </message>
     <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="213"/>
+        <source>tooltip Dateiextension Filter wählen</source>
+        <translation>Welche Dateiarten gesucht werden.</translation>
+    </message>
+    <message>
         <location filename="../gui/hdrbatchwindow.cpp" line="219"/>
         <source>Textfilter:</source>
         <translation>Textfilter:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="221"/>
+        <source>tooltip Textfilter eingeben</source>
+        <translation>Nur Dateien, deren Name diesen Text enthält.</translation>
     </message>
     <message>
         <location filename="../gui/hdrbatchwindow.cpp" line="231"/>
@@ -3667,9 +3727,19 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Algorithmus:</translation>
     </message>
     <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="249"/>
+        <source>Batch HDR Preset nevko</source>
+        <translation>Fusionsverfahren der Stapelverarbeitung.</translation>
+    </message>
+    <message>
         <location filename="../gui/hdrbatchwindow.cpp" line="257"/>
         <source>PP Voreinstellung:</source>
         <translation>PP Voreinstellung:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="260"/>
+        <source>Batch PostProcessing Preset</source>
+        <translation>Voreinstellung, mit der jedes Ergebnis fertiggestellt wird.</translation>
     </message>
     <message>
         <location filename="../gui/hdrbatchwindow.cpp" line="267"/>
@@ -3677,9 +3747,19 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>360 Grad Panorama mode</translation>
     </message>
     <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="268"/>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>Ränder als 360-Grad-Panorama behandeln.</translation>
+    </message>
+    <message>
         <location filename="../gui/hdrbatchwindow.cpp" line="272"/>
         <source>automatische Bildoptimierung</source>
         <translation>automatische Bildoptimierung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="273"/>
+        <source>tooltip automatische Bildoptimierung</source>
+        <translation>Jedes Ergebnis automatisch optimieren.</translation>
     </message>
     <message>
         <location filename="../gui/hdrbatchwindow.cpp" line="278"/>
@@ -3687,14 +3767,79 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Bildsequenzen</translation>
     </message>
     <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="280"/>
+        <source>Batch Belichtungsreihenbereich</source>
+        <translation>Die gefundenen Bildserien.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="294"/>
+        <source>Button alle Reihen aktivieren</source>
+        <translation>Alle Reihen aktivieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="294"/>
+        <source>alle Reihen aktivieren</source>
+        <translation>Alle Serien für die Verarbeitung auswählen.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="296"/>
+        <source>Button alle Reihen deaktivieren</source>
+        <translation>Alle Reihen deaktivieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="296"/>
+        <source>alle Reihen deaktivieren</source>
+        <translation>Keine Serie verarbeiten.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="298"/>
+        <source>Button 1-Bild Reihen entfernen</source>
+        <translation>1-Bild-Reihen entfernen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="298"/>
+        <source>1-Bild Reihen entfernen</source>
+        <translation>Serien mit nur einem Bild herausnehmen.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="300"/>
+        <source>Button selektierte einladen</source>
+        <translation>Ausgewählte Bilder laden</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="300"/>
+        <source>Selektierte Bilder einladen</source>
+        <translation>Die angehakten Bilder im Hauptfenster öffnen.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="338"/>
+        <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
+        <translation>Alle Einstellungen zurücksetzen.</translation>
+    </message>
+    <message>
         <location filename="../gui/hdrbatchwindow.cpp" line="342"/>
         <source>Abbrechen</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="343"/>
+        <source>Stapelverarbeitung Abbrechen</source>
+        <translation>Fenster schließen.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="350"/>
+        <source>Stapelverarbeitung starten</source>
+        <translation>Alle aktiven Serien verarbeiten.</translation>
+    </message>
+    <message>
         <location filename="../gui/hdrbatchwindow.cpp" line="355"/>
         <source>Batchbutton Beenden</source>
         <translation>Beenden</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="356"/>
+        <source>Browser beenden</source>
+        <translation>Browser schließen.</translation>
     </message>
     <message>
         <location filename="../gui/hdrbatchwindow_modes.cpp" line="58"/>

@@ -3522,6 +3522,11 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Source folder:</translation>
     </message>
     <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="106"/>
+        <source>Tooltip Quellpfad auswählen</source>
+        <translation>Choose the source folder.</translation>
+    </message>
+    <message>
         <location filename="../gui/hdrbatchwindow.cpp" line="112"/>
         <source>Zuordnung:</source>
         <translation>Grouping:</translation>
@@ -3577,9 +3582,19 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Groups of 9 images</translation>
     </message>
     <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="122"/>
+        <source>Zuordnungsverfahren wählen</source>
+        <translation>How the images are grouped into series.</translation>
+    </message>
+    <message>
         <location filename="../gui/hdrbatchwindow.cpp" line="131"/>
         <source>Unterverzeichnisse einbeziehen</source>
         <translation>Include subfolders</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="132"/>
+        <source>Checkbox rekursiv</source>
+        <translation>Also search the images of every subfolder.</translation>
     </message>
     <message>
         <location filename="../gui/hdrbatchwindow.cpp" line="138"/>
@@ -3587,9 +3602,19 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Target folder:</translation>
     </message>
     <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="145"/>
+        <source>Tooltip Ausgabepfad auswählen</source>
+        <translation>Choose the target folder.</translation>
+    </message>
+    <message>
         <location filename="../gui/hdrbatchwindow.cpp" line="151"/>
         <source>Zielformat:</source>
         <translation>Output format:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="153"/>
+        <source>Speicherformat wählen</source>
+        <translation>File format of the results.</translation>
     </message>
     <message>
         <location filename="../gui/hdrbatchwindow.cpp" line="160"/>
@@ -3597,9 +3622,24 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Re-sort files on disk</translation>
     </message>
     <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="161"/>
+        <source>tooltip Dateien auf Festplatte umsortieren</source>
+        <translation>Copies the images of every series under numbered names into the target folder instead of processing them.</translation>
+    </message>
+    <message>
         <location filename="../gui/hdrbatchwindow.cpp" line="166"/>
         <source>Namensmaske:</source>
         <translation>Name mask:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="169"/>
+        <source>tooltip Namensmaske LineEdit</source>
+        <translation>Name of the copies; each run of # becomes the series number, then the image number.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="178"/>
+        <source>Tooltip RenameMask Default Button</source>
+        <translation>Reset the name mask.</translation>
     </message>
     <message>
         <location filename="../gui/hdrbatchwindow.cpp" line="187"/>
@@ -3607,9 +3647,19 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Delete original files</translation>
     </message>
     <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="188"/>
+        <source>tooltip Originaldateien löschen</source>
+        <translation>Deletes each source file once its copy is complete.</translation>
+    </message>
+    <message>
         <location filename="../gui/hdrbatchwindow.cpp" line="195"/>
         <source>Unterverzeichnis pro Sequenz anlegen</source>
         <translation>One subfolder per sequence</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="196"/>
+        <source>tooltip Unterverzeichnis anlegen</source>
+        <translation>Makes a subfolder of its own for every series.</translation>
     </message>
     <message>
         <location filename="../gui/hdrbatchwindow.cpp" line="202"/>
@@ -3652,9 +3702,19 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>HDR formats</translation>
     </message>
     <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="213"/>
+        <source>tooltip Dateiextension Filter wählen</source>
+        <translation>Which kinds of file are searched.</translation>
+    </message>
+    <message>
         <location filename="../gui/hdrbatchwindow.cpp" line="219"/>
         <source>Textfilter:</source>
         <translation>Text filter:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="221"/>
+        <source>tooltip Textfilter eingeben</source>
+        <translation>Only files whose name holds this text.</translation>
     </message>
     <message>
         <location filename="../gui/hdrbatchwindow.cpp" line="231"/>
@@ -3667,9 +3727,19 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Algorithm:</translation>
     </message>
     <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="249"/>
+        <source>Batch HDR Preset nevko</source>
+        <translation>Fusion method of the batch.</translation>
+    </message>
+    <message>
         <location filename="../gui/hdrbatchwindow.cpp" line="257"/>
         <source>PP Voreinstellung:</source>
         <translation>Finishing preset:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="260"/>
+        <source>Batch PostProcessing Preset</source>
+        <translation>Preset that finishes every result.</translation>
     </message>
     <message>
         <location filename="../gui/hdrbatchwindow.cpp" line="267"/>
@@ -3677,9 +3747,19 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>360 degree panorama mode</translation>
     </message>
     <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="268"/>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>Treat the edges as a 360 degree panorama.</translation>
+    </message>
+    <message>
         <location filename="../gui/hdrbatchwindow.cpp" line="272"/>
         <source>automatische Bildoptimierung</source>
         <translation>Automatic image optimisation</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="273"/>
+        <source>tooltip automatische Bildoptimierung</source>
+        <translation>Optimise every result automatically.</translation>
     </message>
     <message>
         <location filename="../gui/hdrbatchwindow.cpp" line="278"/>
@@ -3687,14 +3767,79 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Image sequences</translation>
     </message>
     <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="280"/>
+        <source>Batch Belichtungsreihenbereich</source>
+        <translation>The image series found.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="294"/>
+        <source>Button alle Reihen aktivieren</source>
+        <translation>Activate all series</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="294"/>
+        <source>alle Reihen aktivieren</source>
+        <translation>Select every series for processing.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="296"/>
+        <source>Button alle Reihen deaktivieren</source>
+        <translation>Deactivate all series</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="296"/>
+        <source>alle Reihen deaktivieren</source>
+        <translation>Process no series.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="298"/>
+        <source>Button 1-Bild Reihen entfernen</source>
+        <translation>Remove one-image series</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="298"/>
+        <source>1-Bild Reihen entfernen</source>
+        <translation>Take out series of a single image.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="300"/>
+        <source>Button selektierte einladen</source>
+        <translation>Load selected images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="300"/>
+        <source>Selektierte Bilder einladen</source>
+        <translation>Open the ticked images in the main window.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="338"/>
+        <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
+        <translation>Reset every setting.</translation>
+    </message>
+    <message>
         <location filename="../gui/hdrbatchwindow.cpp" line="342"/>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
     <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="343"/>
+        <source>Stapelverarbeitung Abbrechen</source>
+        <translation>Close the window.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="350"/>
+        <source>Stapelverarbeitung starten</source>
+        <translation>Process every active series.</translation>
+    </message>
+    <message>
         <location filename="../gui/hdrbatchwindow.cpp" line="355"/>
         <source>Batchbutton Beenden</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="356"/>
+        <source>Browser beenden</source>
+        <translation>Close the browser.</translation>
     </message>
     <message>
         <location filename="../gui/hdrbatchwindow_modes.cpp" line="58"/>

@@ -3522,6 +3522,11 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Dossier source :</translation>
     </message>
     <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="106"/>
+        <source>Tooltip Quellpfad auswählen</source>
+        <translation>Choisir le dossier source.</translation>
+    </message>
+    <message>
         <location filename="../gui/hdrbatchwindow.cpp" line="112"/>
         <source>Zuordnung:</source>
         <translation>Regroupement :</translation>
@@ -3577,9 +3582,19 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Groupes de 9 images</translation>
     </message>
     <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="122"/>
+        <source>Zuordnungsverfahren wählen</source>
+        <translation>Comment les images sont regroupées en séries.</translation>
+    </message>
+    <message>
         <location filename="../gui/hdrbatchwindow.cpp" line="131"/>
         <source>Unterverzeichnisse einbeziehen</source>
         <translation>Inclure les sous-dossiers</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="132"/>
+        <source>Checkbox rekursiv</source>
+        <translation>Chercher aussi les images de tous les sous-dossiers.</translation>
     </message>
     <message>
         <location filename="../gui/hdrbatchwindow.cpp" line="138"/>
@@ -3587,9 +3602,19 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Dossier cible :</translation>
     </message>
     <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="145"/>
+        <source>Tooltip Ausgabepfad auswählen</source>
+        <translation>Choisir le dossier cible.</translation>
+    </message>
+    <message>
         <location filename="../gui/hdrbatchwindow.cpp" line="151"/>
         <source>Zielformat:</source>
         <translation>Format de sortie :</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="153"/>
+        <source>Speicherformat wählen</source>
+        <translation>Format de fichier des résultats.</translation>
     </message>
     <message>
         <location filename="../gui/hdrbatchwindow.cpp" line="160"/>
@@ -3597,9 +3622,24 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Trier les fichiers sur le disque</translation>
     </message>
     <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="161"/>
+        <source>tooltip Dateien auf Festplatte umsortieren</source>
+        <translation>Copie les images de chaque série sous des noms numérotés dans le dossier cible au lieu de les traiter.</translation>
+    </message>
+    <message>
         <location filename="../gui/hdrbatchwindow.cpp" line="166"/>
         <source>Namensmaske:</source>
         <translation>Masque de nom :</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="169"/>
+        <source>tooltip Namensmaske LineEdit</source>
+        <translation>Nom des copies ; chaque suite de # devient le numéro de série, puis le numéro d&apos;image.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="178"/>
+        <source>Tooltip RenameMask Default Button</source>
+        <translation>Réinitialiser le masque de nom.</translation>
     </message>
     <message>
         <location filename="../gui/hdrbatchwindow.cpp" line="187"/>
@@ -3607,9 +3647,19 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Supprimer les fichiers d&apos;origine</translation>
     </message>
     <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="188"/>
+        <source>tooltip Originaldateien löschen</source>
+        <translation>Supprime chaque fichier source dès que sa copie est complète.</translation>
+    </message>
+    <message>
         <location filename="../gui/hdrbatchwindow.cpp" line="195"/>
         <source>Unterverzeichnis pro Sequenz anlegen</source>
         <translation>Un sous-dossier par séquence</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="196"/>
+        <source>tooltip Unterverzeichnis anlegen</source>
+        <translation>Crée un sous-dossier pour chaque série.</translation>
     </message>
     <message>
         <location filename="../gui/hdrbatchwindow.cpp" line="202"/>
@@ -3652,9 +3702,19 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Formats HDR</translation>
     </message>
     <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="213"/>
+        <source>tooltip Dateiextension Filter wählen</source>
+        <translation>Quels types de fichiers sont cherchés.</translation>
+    </message>
+    <message>
         <location filename="../gui/hdrbatchwindow.cpp" line="219"/>
         <source>Textfilter:</source>
         <translation>Filtre de texte :</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="221"/>
+        <source>tooltip Textfilter eingeben</source>
+        <translation>Seulement les fichiers dont le nom contient ce texte.</translation>
     </message>
     <message>
         <location filename="../gui/hdrbatchwindow.cpp" line="231"/>
@@ -3667,9 +3727,19 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Algorithme :</translation>
     </message>
     <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="249"/>
+        <source>Batch HDR Preset nevko</source>
+        <translation>Méthode de fusion du lot.</translation>
+    </message>
+    <message>
         <location filename="../gui/hdrbatchwindow.cpp" line="257"/>
         <source>PP Voreinstellung:</source>
         <translation>Préréglage de finition :</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="260"/>
+        <source>Batch PostProcessing Preset</source>
+        <translation>Préréglage qui finit chaque résultat.</translation>
     </message>
     <message>
         <location filename="../gui/hdrbatchwindow.cpp" line="267"/>
@@ -3677,9 +3747,19 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Mode panorama 360 degrés</translation>
     </message>
     <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="268"/>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>Traiter les bords comme un panorama à 360 degrés.</translation>
+    </message>
+    <message>
         <location filename="../gui/hdrbatchwindow.cpp" line="272"/>
         <source>automatische Bildoptimierung</source>
         <translation>Optimisation automatique de l&apos;image</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="273"/>
+        <source>tooltip automatische Bildoptimierung</source>
+        <translation>Optimiser chaque résultat automatiquement.</translation>
     </message>
     <message>
         <location filename="../gui/hdrbatchwindow.cpp" line="278"/>
@@ -3687,14 +3767,79 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Séquences d&apos;images</translation>
     </message>
     <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="280"/>
+        <source>Batch Belichtungsreihenbereich</source>
+        <translation>Les séries d&apos;images trouvées.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="294"/>
+        <source>Button alle Reihen aktivieren</source>
+        <translation>Activer toutes les séries</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="294"/>
+        <source>alle Reihen aktivieren</source>
+        <translation>Sélectionner toutes les séries pour le traitement.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="296"/>
+        <source>Button alle Reihen deaktivieren</source>
+        <translation>Désactiver toutes les séries</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="296"/>
+        <source>alle Reihen deaktivieren</source>
+        <translation>Ne traiter aucune série.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="298"/>
+        <source>Button 1-Bild Reihen entfernen</source>
+        <translation>Retirer les séries d&apos;une image</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="298"/>
+        <source>1-Bild Reihen entfernen</source>
+        <translation>Retirer les séries d&apos;une seule image.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="300"/>
+        <source>Button selektierte einladen</source>
+        <translation>Charger les images choisies</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="300"/>
+        <source>Selektierte Bilder einladen</source>
+        <translation>Ouvrir les images cochées dans la fenêtre principale.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="338"/>
+        <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
+        <translation>Réinitialiser tous les réglages.</translation>
+    </message>
+    <message>
         <location filename="../gui/hdrbatchwindow.cpp" line="342"/>
         <source>Abbrechen</source>
         <translation>Annuler</translation>
     </message>
     <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="343"/>
+        <source>Stapelverarbeitung Abbrechen</source>
+        <translation>Fermer la fenêtre.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="350"/>
+        <source>Stapelverarbeitung starten</source>
+        <translation>Traiter toutes les séries actives.</translation>
+    </message>
+    <message>
         <location filename="../gui/hdrbatchwindow.cpp" line="355"/>
         <source>Batchbutton Beenden</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="356"/>
+        <source>Browser beenden</source>
+        <translation>Fermer le navigateur.</translation>
     </message>
     <message>
         <location filename="../gui/hdrbatchwindow_modes.cpp" line="58"/>
