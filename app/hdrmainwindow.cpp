@@ -27,6 +27,7 @@
 #include "gui/geometrypainter.h"
 #include "gui/hdraboutwindow.h"
 #include "gui/hdralgorithmbrowser.h"
+#include "gui/batchwindowhost.h"
 #include "gui/hdrbatchwindow.h"
 #include "gui/hdrbenchmarkwindow.h"
 #include "gui/hdrexifdockwidget.h"
@@ -488,6 +489,8 @@ void HDRMainWindow::CreateOwnedObjects()
     m_pBatchWindow = CreateOwned<HDRBatchWindow>("batch_window", "createBatchWindow", this,
                                                  m_pHDROperatorDock, m_pPresetsDockWidget);
     connect(m_pBatchWindow, &HDRBatchWindow::texturesNeeded, this, [this] { LoadAllTexturesIfNeeded(); });
+    m_pBatchWindowHost = MakeBatchWindowHost();
+    m_pBatchWindow->SetHost(m_pBatchWindowHost.get());
     m_pPresetCombineWindow = CreateOwned<HDRPresetCombineWindow>(
         "preset_combine_window", "createPresetCombineWindow", this, m_pPresetsDockWidget);
 

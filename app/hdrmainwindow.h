@@ -129,6 +129,7 @@ class HDRPresetGroupBox;
 class IPostProcessingHost;
 class IPostProcessingDockHost;
 class IPresetsDockHost;
+class IBatchWindowHost;
 class CShortcutHelper;
 class QShortcut;
 struct SExposure;
@@ -944,6 +945,9 @@ public:
     // What the presets dock and its tiles ask of the window (made before the dock).
     std::unique_ptr<IPresetsDockHost> MakePresetsDockHost();
     std::unique_ptr<IPresetsDockHost> m_pPresetsDockHost;
+    // What the batch window asks of the window (folders, info dock text).
+    std::unique_ptr<IBatchWindowHost> MakeBatchWindowHost();
+    std::unique_ptr<IBatchWindowHost> m_pBatchWindowHost;
 
     // ---- Exposure list (hdrmainwindow_exposures.cpp) --------------------------------------
     // The exposure list dock's reports; each ends with the exposure list dock shown.

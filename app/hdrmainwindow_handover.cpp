@@ -357,7 +357,7 @@ void HDRMainWindow::DropPaths(const QStringList& paths)
             InterpretReceivedMessage(path, false);
         } else if (QFileInfo(path).isDir()) {
             CountUse(QStringLiteral("m_iDragDropLoadFolder"));
-            RecordPlaceholderCall(QStringLiteral("HDRBatchWindow::setDragDropFolder %1").arg(path));
+            m_pBatchWindow->setDragDropFolder(QFileInfo(path).absoluteFilePath());
             QTimer::singleShot(10, this, &HDRMainWindow::exposureSeriesBrowse);
         } else {
             CountUse(QStringLiteral("m_iDragDropLoadImage"));

@@ -13,7 +13,9 @@
 
 #include "engine/core/RZ_memory.h"
 #include "gui/comparedockwidget.h"
+#include "gui/hdrinfodockwidget.h"
 #include "gui/hdraboutwindow.h"
+#include "gui/batchwindowhost.h"
 #include "gui/hdrbatchwindow.h"
 #include "gui/hdrbenchmarkwindow.h"
 #include "gui/hdrexifdockwidget.h"
@@ -127,14 +129,14 @@ void HDRMainWindow::UpdateRadiusSliders()
 
 void HDRMainWindow::OpenBatchWindowChoice()
 {
-    if (!m_pBatchWindow->m_vecSelectedSeries.isEmpty()) {
-        loadExposureLatitudeVecSExp(m_pBatchWindow->m_vecSelectedSeries, true);
-    } else if (m_pBatchWindow->m_SelectedFiles.isEmpty()) {
+    if (!m_pBatchWindow->m_vecOpenSeries.isEmpty()) {
+        loadExposureLatitudeVecSExp(m_pBatchWindow->m_vecOpenSeries, true);
+    } else if (m_pBatchWindow->m_listSelectedFiles.isEmpty()) {
         if (saveProjectAct)
             saveProjectAct->setEnabled(false);
         newProject();
     } else {
-        loadExposureLatitude(m_pBatchWindow->m_SelectedFiles, true);
+        loadExposureLatitude(m_pBatchWindow->m_listSelectedFiles, true);
     }
 }
 
@@ -397,4 +399,48 @@ void HDRMainWindow::resetWindowState()
     restoreDefaultWindowState();
     if (m_pWelcomeWindow)
         m_pWelcomeWindow->Reset();
+}
+
+// ---- Batch window host ---------------------------------------------------------------------
+
+namespace {
+
+// The batch window's folders come from this window's dialog memory; its info text goes to
+// the info dock, whose text it keeps until the window is left.
+class CMainWindowBatchHost : public IBatchWindowHost
+{
+public:
+    explicit CMainWindowBatchHost(HDRMainWindow* window) : m_pWindow(window) {}
+
+    QString PathFromFolderSettings(const QString& key) const override
+    {
+        return m_pWindow->pathfromFolderSettings(key);
+    }
+    void PathToFolderSettings(const QString& key, const QString& path) override
+    {
+        m_pWindow->pathToFolderSettings(path, key, false);
+    }
+    void ShowInfoText(const QString& html) override
+    {
+        if (!g_pInfoDockWidget)
+            return;
+        m_sKeptInfoText = g_pInfoDockWidget->Text();
+        g_pInfoDockWidget->UpdateText(html);
+    }
+    void RestoreInfoText() override
+    {
+        if (g_pInfoDockWidget)
+            g_pInfoDockWidget->UpdateText(m_sKeptInfoText);
+    }
+
+private:
+    HDRMainWindow* m_pWindow;
+    QString m_sKeptInfoText;
+};
+
+}  // namespace
+
+std::unique_ptr<IBatchWindowHost> HDRMainWindow::MakeBatchWindowHost()
+{
+    return std::make_unique<CMainWindowBatchHost>(this);
 }

@@ -14,6 +14,7 @@
 
 #include "app/programversion.h"
 #include "engine/RZ_calc.h"
+#include "gui/batchwindowhost.h"
 #include "gui/hdrexposuredockwidget.h"
 #include "gui/hdrhistoryview.h"
 #include "gui/hdrpanoramaview.h"

@@ -379,76 +379,82 @@ nevko_unity_group(gui_tests
   tests/gui/geometrypainter_test.cpp
   tests/gui/hdraboutwindow_test.cpp
   tests/gui/hdralgorithmbrowser_screenshot_test.cpp
-  tests/gui/hdrexifdockwidget_test.cpp)
+  tests/gui/hdrbatchwindow_edit_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/comparedockwidget_test.cpp
   tests/gui/cropselection_test.cpp
   tests/gui/cropwindow_test.cpp
+  tests/gui/hdrbatchexposurewidget_test.cpp
+  tests/gui/hdrbatchwindow_loading_test.cpp
+  tests/gui/hdrbatchwindow_screenshot_test.cpp
   tests/gui/hdrbenchmarkwindow_test.cpp
-  tests/gui/hdrhistogramdockwidget_test.cpp
-  tests/gui/hdrhistoryview_test.cpp
-  tests/gui/hdrinfodockwidget_test.cpp
-  tests/gui/hdroptionswindow_settings_test.cpp)
+  tests/gui/hdrexifdockwidget_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/framestacking_test.cpp
   tests/gui/geometrylabel_test.cpp
-  tests/gui/hdrimagepreview_photos_test.cpp
-  tests/gui/hdrimagepreview_test.cpp
-  tests/gui/hdroptionswindow_test.cpp
-  tests/gui/hdrpanoramaview_test.cpp
-  tests/gui/hdrpostprocessingdockwidget_animation_test.cpp
-  tests/gui/hdrpostprocessingdockwidget_blend_test.cpp)
+  tests/gui/hdrbatchwindow_test.cpp
+  tests/gui/hdrhistogramdockwidget_test.cpp
+  tests/gui/hdrhistoryview_test.cpp
+  tests/gui/hdrinfodockwidget_test.cpp
+  tests/gui/hdroptionswindow_settings_test.cpp
+  tests/gui/hdrpositionpicker_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdralgorithmbrowser_test.cpp
   tests/gui/hdrexposuredockwidget_test.cpp
-  tests/gui/hdrpositionpicker_test.cpp
-  tests/gui/hdrpostprocessingdockwidget_assistants_test.cpp
-  tests/gui/hdrpostprocessingdockwidget_pages_test.cpp
-  tests/gui/hdrrawformatwindow_test.cpp
-  tests/gui/hdrshortcutwindow_test.cpp
-  tests/gui/hdrwelcomewindow_test.cpp)
+  tests/gui/hdrimagepreview_photos_test.cpp
+  tests/gui/hdroptionswindow_test.cpp
+  tests/gui/hdrpanoramaview_test.cpp
+  tests/gui/hdrpostprocessingdockwidget_animation_test.cpp
+  tests/gui/hdrpostprocessingdockwidget_blend_test.cpp
+  tests/gui/hdrpostprocessingdockwidget_pages_test.cpp)
 nevko_unity_group(gui_tests
+  tests/gui/hdrimagepreview_test.cpp
   tests/gui/hdroperatordockwidget_test.cpp
   tests/gui/hdrpostprocessingdockwidget_editor_test.cpp
-  tests/gui/hdrrawdevelopmentwindow_test.cpp
+  tests/gui/hdrrawformatwindow_test.cpp
+  tests/gui/hdrshortcutwindow_test.cpp
+  tests/gui/hdrwelcomewindow_test.cpp
   tests/gui/luminancebar_test.cpp
-  tests/gui/presetpickers_test.cpp
+  tests/gui/presetpickers_test.cpp)
+nevko_unity_group(gui_tests
+  tests/gui/hdrpostprocessingdockwidget_assistants_test.cpp
+  tests/gui/hdrrawdevelopmentwindow_test.cpp
+  tests/gui/placeholders_test.cpp
   tests/gui/presetsdock_screenshot_test.cpp
   tests/gui/rawmodule_screenshot_test.cpp
-  tests/gui/rawmodule_test.cpp)
+  tests/gui/rawmodule_test.cpp
+  tests/gui/rawmodulecontrol_test.cpp
+  tests/gui/rawmodulecontrols_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdrpostprocessingdockwidget_finishing_test.cpp
   tests/gui/hdrstyleselectwindow_test.cpp
   tests/gui/hdrtimelinedockwidget_test.cpp
-  tests/gui/placeholders_test.cpp
-  tests/gui/rawmodulecontrol_test.cpp
-  tests/gui/rawmodulecontrols_test.cpp
   tests/gui/rawmoduleexposures_test.cpp
-  tests/gui/rawmodulelock_test.cpp)
+  tests/gui/rawmodulelock_test.cpp
+  tests/gui/rawmoduleprofiles_test.cpp
+  tests/gui/selectivepainter_screenshot_test.cpp
+  tests/gui/sepamaskpages_screenshot_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdrpostprocessingdockwidget_geometry_test.cpp
   tests/gui/rawmoduleimage_test.cpp
   tests/gui/rawmodulelabel_test.cpp
-  tests/gui/rawmoduleprofiles_test.cpp
   tests/gui/rawmoduletop_test.cpp
-  tests/gui/selectivepainter_screenshot_test.cpp
-  tests/gui/sepamaskpages_screenshot_test.cpp
-  tests/gui/sepamaskpages_test.cpp)
-nevko_unity_group(gui_tests
-  tests/gui/hdrpostprocessingdockwidget_launchers_test.cpp
   tests/gui/selectivepainter_test.cpp
   tests/gui/sequenceplayer_test.cpp
   tests/gui/toolwindows_screenshot_test.cpp
   tests/gui/usertexturecommands_test.cpp)
 nevko_unity_group(gui_tests
-  tests/gui/hdrpostprocessingdockwidget_panels_test.cpp
+  tests/gui/hdrpostprocessingdockwidget_launchers_test.cpp
   tests/gui/selectivepainter_view_test.cpp
+  tests/gui/sequenceplayerwindow_test.cpp
+  tests/gui/srcomparewindow_test.cpp)
+nevko_unity_group(gui_tests
+  tests/gui/hdrpostprocessingdockwidget_panels_test.cpp
+  tests/gui/sepamaskpages_test.cpp
   tests/gui/stencilpainter_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdrpostprocessingdockwidget_project_test.cpp
-  tests/gui/sepapanels_photo_test.cpp
-  tests/gui/sequenceplayerwindow_test.cpp
-  tests/gui/srcomparewindow_test.cpp)
+  tests/gui/sepapanels_photo_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdrpostprocessingdockwidget_test.cpp
   tests/gui/sepapanels_test.cpp)
@@ -690,156 +696,164 @@ nevko_unity_group(nevko_model
 
 nevko_unity_group(nevko_gui
   gui/addoncommands.cpp
+  gui/batchwindowhost.cpp
   gui/comparedivider.cpp
   gui/comparedockwidget.cpp
   gui/cropcontrols.cpp
   gui/cropselection.cpp
   gui/cropwindow.cpp
-  gui/framestacking.cpp
-  gui/geometryhandover.cpp)
+  gui/framestacking.cpp)
 nevko_unity_group(nevko_gui
   gui/cropselection_draw.cpp
-  gui/geometrylabel.cpp
+  gui/geometryhandover.cpp
   gui/geometrypainter.cpp
   gui/geometrypaintercontrols.cpp
   gui/geometryrules.cpp
-  gui/geometryslot.cpp
   gui/globalstate.cpp
-  gui/guiresources.cpp)
+  gui/guiresources.cpp
+  gui/hdraboutwindow.cpp)
 nevko_unity_group(nevko_gui
+  gui/geometrylabel.cpp
+  gui/geometryslot.cpp
   gui/geometryslot_draw.cpp
-  gui/hdraboutwindow.cpp
   gui/hdralgorithmbrowser.cpp
   gui/hdrbatchwindow.cpp
+  gui/hdrbatchwindow_edit.cpp
+  gui/hdrbatchwindow_loading.cpp
+  gui/hdrbatchwindow_output.cpp)
+nevko_unity_group(nevko_gui
+  gui/hdrbatchexposurewidget.cpp
+  gui/hdrbatchwindow_scan.cpp
   gui/hdrbenchmarkwindow.cpp
   gui/hdrexifdockwidget.cpp
   gui/hdrexposuredockwidget.cpp
-  gui/hdrexposuregroupbox.cpp)
-nevko_unity_group(nevko_gui
+  gui/hdrexposuregroupbox.cpp
   gui/hdrgradientwindow.cpp
-  gui/hdrhistogramdockwidget.cpp
-  gui/hdrhistoryview.cpp
+  gui/hdrhistogramdockwidget.cpp)
+nevko_unity_group(nevko_gui
+  gui/hdrbatchwindow_modes.cpp
   gui/hdrhistoryview_strip.cpp
   gui/hdrimagepreview_status.cpp
   gui/hdrinfodockwidget.cpp
+  gui/hdroperatordockwidget.cpp
+  gui/hdroperatordockwidget_controls.cpp
   gui/hdroperatordockwidget_deghost.cpp
   gui/hdroperatordockwidget_export.cpp)
 nevko_unity_group(nevko_gui
-  gui/hdrimagepreview.cpp
-  gui/hdroperatordockwidget.cpp
-  gui/hdroperatordockwidget_controls.cpp
+  gui/hdrhistoryview.cpp
   gui/hdroperatordockwidget_host.cpp
   gui/hdroperatordockwidget_profiles.cpp
   gui/hdroperatordockwidget_project.cpp
   gui/hdroptionswindow.cpp
-  gui/hdroptionswindow_apply.cpp)
-nevko_unity_group(nevko_gui
+  gui/hdroptionswindow_apply.cpp
   gui/hdroptionswindow_behaviour.cpp
-  gui/hdroptionswindow_pages.cpp
+  gui/hdroptionswindow_pages.cpp)
+nevko_unity_group(nevko_gui
+  gui/hdrimagepreview.cpp
   gui/hdroptionswindow_read.cpp
+  gui/hdroptionswindow_settings.cpp
   gui/hdrpanoramaview.cpp
   gui/hdrpositionpicker.cpp
   gui/hdrpositionpicker_display.cpp
-  gui/hdrpositionpicker_spline.cpp
-  gui/hdrpostprocessingdockwidget.cpp)
+  gui/hdrpostprocessingdockwidget.cpp
+  gui/hdrpostprocessingdockwidget_animation.cpp)
 nevko_unity_group(nevko_gui
-  gui/hdroptionswindow_settings.cpp
-  gui/hdrpostprocessingdockwidget_animation.cpp
+  gui/hdrpositionpicker_spline.cpp
   gui/hdrpostprocessingdockwidget_assistants.cpp
   gui/hdrpostprocessingdockwidget_blend.cpp
-  gui/hdrpostprocessingdockwidget_catalogue.cpp
   gui/hdrpostprocessingdockwidget_colorspace.cpp
   gui/hdrpostprocessingdockwidget_colortones.cpp
-  gui/hdrpostprocessingdockwidget_editmode.cpp)
-nevko_unity_group(nevko_gui
+  gui/hdrpostprocessingdockwidget_editmode.cpp
   gui/hdrpostprocessingdockwidget_editor.cpp
-  gui/hdrpostprocessingdockwidget_filmtype.cpp
+  gui/hdrpostprocessingdockwidget_filmtype.cpp)
+nevko_unity_group(nevko_gui
+  gui/hdrpostprocessingdockwidget_catalogue.cpp
   gui/hdrpostprocessingdockwidget_fusion.cpp
   gui/hdrpostprocessingdockwidget_geometry.cpp
   gui/hdrpostprocessingdockwidget_grain.cpp
   gui/hdrpostprocessingdockwidget_greyscale.cpp
   gui/hdrpostprocessingdockwidget_info.cpp
-  gui/hdrpostprocessingdockwidget_lightmode.cpp)
+  gui/hdrpostprocessingdockwidget_lightmode.cpp
+  gui/hdrpostprocessingdockwidget_optimizer.cpp)
 nevko_unity_group(nevko_gui
-  gui/hdrpostprocessingdockwidget_optimizer.cpp
   gui/hdrpostprocessingdockwidget_pages.cpp
   gui/hdrpostprocessingdockwidget_painters.cpp
   gui/hdrpostprocessingdockwidget_panels.cpp
   gui/hdrpostprocessingdockwidget_poi.cpp
   gui/hdrpostprocessingdockwidget_project.cpp
   gui/hdrpostprocessingdockwidget_radar.cpp
-  gui/hdrpostprocessingdockwidget_save.cpp)
+  gui/hdrpostprocessingdockwidget_save.cpp
+  gui/hdrpostprocessingdockwidget_source.cpp)
 nevko_unity_group(nevko_gui
   gui/hdrpostprocessingdockwidget_projectassistants.cpp
-  gui/hdrpostprocessingdockwidget_source.cpp
   gui/hdrpostprocessingdockwidget_structure.cpp
   gui/hdrpostprocessingdockwidget_vrml.cpp
   gui/hdrpostprocessingdockwidget_webanim.cpp
   gui/hdrpresetcombinewindow.cpp
   gui/hdrpresetgroupbox.cpp
-  gui/hdrpresetsdockwidget.cpp)
+  gui/hdrpresetsdockwidget.cpp
+  gui/hdrpresetsdockwidget_browser.cpp)
 nevko_unity_group(nevko_gui
   gui/hdrpostprocessingdockwidget_projectexport.cpp
-  gui/hdrpresetsdockwidget_browser.cpp
   gui/hdrpresetsdockwidget_files.cpp
   gui/hdrpresetsdockwidget_filters.cpp
   gui/hdrpresetsdockwidget_gallery.cpp
   gui/hdrpresetsdockwidget_host.cpp
   gui/hdrpresetsdockwidget_previews.cpp
-  gui/hdrpresetsdockwidget_project.cpp)
+  gui/hdrpresetsdockwidget_project.cpp
+  gui/hdrrawdevelopmentwindow.cpp)
 nevko_unity_group(nevko_gui
-  gui/hdrrawdevelopmentwindow.cpp
   gui/hdrrawdevelopmentwindow_behaviour.cpp
   gui/hdrrawdevelopmentwindow_settings.cpp
   gui/hdrrawformatwindow.cpp
   gui/hdrshortcutwindow.cpp
   gui/hdrstatisticwindow.cpp
   gui/hdrstyleselectwindow.cpp
-  gui/hdrtimelinedockwidget.cpp)
+  gui/hdrtimelinedockwidget.cpp
+  gui/hdrtmstylewindow.cpp)
 nevko_unity_group(nevko_gui
-  gui/hdrtmstylewindow.cpp
   gui/hdrwelcomewindow.cpp
   gui/hostexportbuttons.cpp
   gui/inikeyorder.cpp
   gui/luminancebar.cpp
   gui/picturechoicedialog.cpp
   gui/placeholdercalls.cpp
-  gui/previewlabel.cpp)
+  gui/previewlabel.cpp
+  gui/previewlabel_mouse.cpp)
 nevko_unity_group(nevko_gui
   gui/linkbrowser.cpp
-  gui/previewlabel_mouse.cpp
   gui/previewscrollarea.cpp
   gui/rawmodule.cpp
   gui/rawmodulecontrol.cpp
   gui/rawmodulecontrols.cpp
   gui/rawmodulecustom.cpp
-  gui/rawmoduleexposures.cpp)
+  gui/rawmoduleexposures.cpp
+  gui/rawmoduleimage.cpp)
 nevko_unity_group(nevko_gui
-  gui/rawmoduleimage.cpp
   gui/rawmodulelabel.cpp
   gui/rawmoduleprofiles.cpp
   gui/rawmoduleselector.cpp
   gui/rawmoduletop.cpp
   gui/selectivepainter.cpp
   gui/selectivepainter_project.cpp
-  gui/sepacontrols.cpp)
+  gui/sepacontrols.cpp
+  gui/sepaimage.cpp)
 nevko_unity_group(nevko_gui
-  gui/sepaimage.cpp
   gui/sepamaskcontrols.cpp
   gui/separadar.cpp
   gui/sepatexturedb.cpp
   gui/sepathumbnail.cpp
   gui/sepawindow.cpp
   gui/sequenceplayer.cpp
-  gui/sequenceplayer_labels.cpp)
+  gui/sequenceplayer_labels.cpp
+  gui/srcompareimage.cpp)
 nevko_unity_group(nevko_gui
   gui/sequenceplayer_window.cpp
-  gui/srcompareimage.cpp
   gui/stencillabel.cpp
+  gui/textureselector.cpp
   gui/usertexturecommands.cpp)
 nevko_unity_group(nevko_gui
   gui/srcomparewindow.cpp
-  gui/textureselector.cpp
   gui/toolwindowframe.cpp)
 nevko_unity_group(nevko_gui
   gui/stencilpainter.cpp)

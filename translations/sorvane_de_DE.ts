@@ -184,87 +184,87 @@
         <translation>Es konnten nicht alle Bilder geladen werden.</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="412"/>
+        <location filename="../model/exposureseries_align.cpp" line="418"/>
         <source>Berechne Bildausrichtung</source>
         <translation>Berechne Bildausrichtung</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="448"/>
+        <location filename="../model/exposureseries_align.cpp" line="454"/>
         <source>Masterbild wird temporär umbelichtet</source>
         <translation>Masterbild wird temporär umbelichtet</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="491"/>
+        <location filename="../model/exposureseries_align.cpp" line="501"/>
         <source>wird temporär umbelichtet</source>
         <translation>wird temporär umbelichtet</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="601"/>
+        <location filename="../model/exposureseries_align.cpp" line="611"/>
         <source>wurde erfolgreich ausgerichtet</source>
         <translation>wurde erfolgreich ausgerichtet</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="607"/>
+        <location filename="../model/exposureseries_align.cpp" line="617"/>
         <source>erreichte keine Verbesserung</source>
         <translation>erreichte keine Verbesserung</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="610"/>
+        <location filename="../model/exposureseries_align.cpp" line="620"/>
         <source>benötigt keine Ausrichtung</source>
         <translation>benötigt keine Ausrichtung</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="613"/>
+        <location filename="../model/exposureseries_align.cpp" line="623"/>
         <source>enthält zu wenig Information</source>
         <translation>enthält zu wenig Information</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="616"/>
+        <location filename="../model/exposureseries_align.cpp" line="626"/>
         <source>enthält einen Leerzeiger</source>
         <translation>enthält einen Leerzeiger</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="619"/>
+        <location filename="../model/exposureseries_align.cpp" line="629"/>
         <source>nicht genug freier Speicher verfügbar</source>
         <translation>nicht genug freier Speicher verfügbar</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="645"/>
+        <location filename="../model/exposureseries_align.cpp" line="655"/>
         <source>Unnötige Bereiche werden entfernt</source>
         <translation>Unnötige Bereiche werden entfernt</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="694"/>
+        <location filename="../model/exposureseries_align.cpp" line="704"/>
         <source>Masterbild wird wieder hergestellt</source>
         <translation>Masterbild wird wieder hergestellt</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="697"/>
+        <location filename="../model/exposureseries_align.cpp" line="707"/>
         <source>Erstelle Preview Belichtungsreihe</source>
         <translation>Erstelle Preview Belichtungsreihe</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="882"/>
+        <location filename="../model/exposureseries_align.cpp" line="893"/>
         <source>Berechne Belichtungsreihen Optimierung</source>
         <translation>Berechne Belichtungsreihen Optimierung</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="884"/>
+        <location filename="../model/exposureseries_align.cpp" line="895"/>
         <source>Belichtungen werden ermittelt</source>
         <translation>Belichtungen werden ermittelt</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="939"/>
+        <location filename="../model/exposureseries_align.cpp" line="950"/>
         <source>Belichtungsreihen Optimierung abgeschlossen</source>
         <translation>Belichtungsreihen Optimierung abgeschlossen</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="953"/>
+        <location filename="../model/exposureseries_align.cpp" line="964"/>
         <source>Ermittle Geisterbilder</source>
         <translation>Ermittle Geisterbilder</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="1021"/>
+        <location filename="../model/exposureseries_align.cpp" line="1032"/>
         <source>Glätte Geisterbildbereiche</source>
         <translation>Glätte Geisterbildbereiche</translation>
     </message>
@@ -3467,19 +3467,420 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <source>Post Processing</source>
         <translation>Post Processing</translation>
     </message>
+    <message>
+        <location filename="../gui/hdrbatchexposurewidget.cpp" line="73"/>
+        <source>gefundene Belichtungsreihe nevko</source>
+        <translation>Eine gefundene Bildserie. Angehakt wird sie verarbeitet; das Kontextmenü ordnet ihre Bilder um.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchexposurewidget.cpp" line="74"/>
+        <source>gefundene Belichtungsreihe nevko Browser</source>
+        <translation>Eine gefundene Bildserie. Bilder anklicken, um sie auszuwählen; ein Doppelklick auf die Vorschau öffnet die Serie.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchexposurewidget.cpp" line="112"/>
+        <source>Als Projekt öffnen</source>
+        <translation>Als Projekt öffnen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchexposurewidget.cpp" line="113"/>
+        <source>Belichtungsreihe deaktivieren</source>
+        <translation>Belichtungsreihe deaktivieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchexposurewidget.cpp" line="114"/>
+        <source>Belichtungsreihe entfernen</source>
+        <translation>Belichtungsreihe entfernen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchexposurewidget.cpp" line="115"/>
+        <source>Bild in neue Reihe verschieben</source>
+        <translation>Bild in neue Reihe verschieben</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchexposurewidget.cpp" line="116"/>
+        <source>Bild ausschneiden</source>
+        <translation>Bild ausschneiden</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchexposurewidget.cpp" line="117"/>
+        <source>Bild einfügen</source>
+        <translation>Bild einfügen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchexposurewidget.cpp" line="118"/>
+        <source>Bild entfernen</source>
+        <translation>Bild entfernen</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchWindow</name>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="13"/>
-        <location filename="../gui/hdrbatchwindow.cpp" line="22"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="80"/>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="58"/>
         <source>Stapelverarbeitung</source>
         <translation>Stapelverarbeitung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="22"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="92"/>
+        <source>Quelldaten</source>
+        <translation>Quelldaten</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="93"/>
+        <source>Ausgabedaten</source>
+        <translation>Ausgabedaten</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="99"/>
+        <source>Quellordner:</source>
+        <translation>Quellordner:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="106"/>
+        <source>Tooltip Quellpfad auswählen</source>
+        <translation>Quellordner auswählen.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="112"/>
+        <source>Zuordnung:</source>
+        <translation>Zuordnung:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="115"/>
+        <source>Automatische Zuordnung</source>
+        <translation>Automatische Zuordnung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="115"/>
+        <source>Einzelbilder</source>
+        <translation>Einzelbilder</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="116"/>
+        <source>2-Bilder Gruppierung</source>
+        <translation>2-Bilder Gruppierung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="116"/>
+        <source>3-Bilder Gruppierung</source>
+        <translation>3-Bilder Gruppierung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="117"/>
+        <source>4-Bilder Gruppierung</source>
+        <translation>4-Bilder Gruppierung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="117"/>
+        <source>5-Bilder Gruppierung</source>
+        <translation>5-Bilder Gruppierung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="118"/>
+        <source>6-Bilder Gruppierung</source>
+        <translation>6-Bilder Gruppierung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="118"/>
+        <source>7-Bilder Gruppierung</source>
+        <translation>7-Bilder Gruppierung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="119"/>
+        <source>8-Bilder Gruppierung</source>
+        <translation>8-Bilder Gruppierung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="119"/>
+        <source>9-Bilder Gruppierung</source>
+        <translation>9-Bilder Gruppierung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="122"/>
+        <source>Zuordnungsverfahren wählen</source>
+        <translation>Wie die Bilder zu Serien zusammengefasst werden.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="131"/>
+        <source>Unterverzeichnisse einbeziehen</source>
+        <translation>Unterverzeichnisse einbeziehen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="132"/>
+        <source>Checkbox rekursiv</source>
+        <translation>Auch die Bilder aller Unterordner suchen.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="138"/>
+        <source>Zielordner:</source>
+        <translation>Zielordner:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="145"/>
+        <source>Tooltip Ausgabepfad auswählen</source>
+        <translation>Zielordner auswählen.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="151"/>
+        <source>Zielformat:</source>
+        <translation>Zielformat:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="153"/>
+        <source>Speicherformat wählen</source>
+        <translation>Dateiformat der Ergebnisse.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="160"/>
+        <source>Dateien auf Festplatte umsortieren</source>
+        <translation>Dateien auf Festplatte umsortieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="161"/>
+        <source>tooltip Dateien auf Festplatte umsortieren</source>
+        <translation>Kopiert die Bilder jeder Serie unter nummerierten Namen in den Zielordner, statt sie zu verarbeiten.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="166"/>
+        <source>Namensmaske:</source>
+        <translation>Namensmaske:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="169"/>
+        <source>tooltip Namensmaske LineEdit</source>
+        <translation>Name der Kopien; jede Folge von # wird zur Seriennummer, dann zur Bildnummer.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="178"/>
+        <source>Tooltip RenameMask Default Button</source>
+        <translation>Namensmaske zurücksetzen.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="187"/>
+        <source>Originaldateien löschen</source>
+        <translation>Originaldateien löschen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="188"/>
+        <source>tooltip Originaldateien löschen</source>
+        <translation>Löscht jede Quelldatei, sobald ihre Kopie vollständig ist.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="195"/>
+        <source>Unterverzeichnis pro Sequenz anlegen</source>
+        <translation>Unterverzeichnis pro Sequenz anlegen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="196"/>
+        <source>tooltip Unterverzeichnis anlegen</source>
+        <translation>Legt für jede Serie einen eigenen Unterordner an.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="202"/>
+        <source>Dateifilter</source>
+        <translation>Dateifilter</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="205"/>
+        <source>Dateityp:</source>
+        <translation>Dateityp:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="207"/>
+        <source>alle Bilder</source>
+        <translation>alle Bilder</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="208"/>
+        <source>Kamera RAW</source>
+        <translation>Kamera RAW</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="209"/>
+        <source>Jpeg</source>
+        <translation>Jpeg</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="210"/>
+        <source>Tif</source>
+        <translation>Tif</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="211"/>
+        <source>Png</source>
+        <translation>Png</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="212"/>
+        <source>HDR-Formate</source>
+        <translation>HDR-Formate</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="213"/>
+        <source>tooltip Dateiextension Filter wählen</source>
+        <translation>Welche Dateiarten gesucht werden.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="219"/>
+        <source>Textfilter:</source>
+        <translation>Textfilter:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="221"/>
+        <source>tooltip Textfilter eingeben</source>
+        <translation>Nur Dateien, deren Name diesen Text enthält.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="231"/>
+        <source>Verarbeitung</source>
+        <translation>Verarbeitung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="240"/>
+        <source>Algorithmus:</source>
+        <translation>Algorithmus:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="249"/>
+        <source>Batch HDR Preset nevko</source>
+        <translation>Fusionsverfahren der Stapelverarbeitung.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="257"/>
+        <source>PP Voreinstellung:</source>
+        <translation>PP Voreinstellung:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="260"/>
+        <source>Batch PostProcessing Preset</source>
+        <translation>Voreinstellung, mit der jedes Ergebnis fertiggestellt wird.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="267"/>
+        <source>360 Grad Panorama mode</source>
+        <translation>360 Grad Panorama mode</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="268"/>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>Ränder als 360-Grad-Panorama behandeln.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="272"/>
+        <source>automatische Bildoptimierung</source>
+        <translation>automatische Bildoptimierung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="273"/>
+        <source>tooltip automatische Bildoptimierung</source>
+        <translation>Jedes Ergebnis automatisch optimieren.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="278"/>
+        <source>Bildsequenzen</source>
+        <translation>Bildsequenzen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="280"/>
+        <source>Batch Belichtungsreihenbereich</source>
+        <translation>Die gefundenen Bildserien.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="295"/>
+        <source>Button alle Reihen aktivieren</source>
+        <translation>Alle Reihen aktivieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="296"/>
+        <source>alle Reihen aktivieren</source>
+        <translation>Alle Serien für die Verarbeitung auswählen.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="298"/>
+        <source>Button alle Reihen deaktivieren</source>
+        <translation>Alle Reihen deaktivieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="299"/>
+        <source>alle Reihen deaktivieren</source>
+        <translation>Keine Serie verarbeiten.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="301"/>
+        <source>Button 1-Bild Reihen entfernen</source>
+        <translation>1-Bild-Reihen entfernen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="302"/>
+        <source>1-Bild Reihen entfernen</source>
+        <translation>Serien mit nur einem Bild herausnehmen.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="304"/>
+        <source>Button selektierte einladen</source>
+        <translation>Ausgewählte Bilder laden</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="305"/>
+        <source>Selektierte Bilder einladen</source>
+        <translation>Die angehakten Bilder im Hauptfenster öffnen.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="343"/>
+        <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
+        <translation>Alle Einstellungen zurücksetzen.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="347"/>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="348"/>
+        <source>Stapelverarbeitung Abbrechen</source>
+        <translation>Fenster schließen.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="355"/>
+        <source>Stapelverarbeitung starten</source>
+        <translation>Alle aktiven Serien verarbeiten.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="360"/>
+        <source>Batchbutton Beenden</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="361"/>
+        <source>Browser beenden</source>
+        <translation>Browser schließen.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="58"/>
         <source>Bildsequenz-Browser</source>
         <translation>Bildsequenz-Browser</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="130"/>
+        <source>HDRBatchWindowBrowser Infotext nevko</source>
+        <translation>&lt;b&gt;Bildsequenz-Browser&lt;/b&gt;&lt;br&gt;Wählen Sie einen Ordner: Nevko zeigt die gefundenen Bildserien. Öffnen Sie eine Serie als Projekt oder laden Sie die angehakten Bilder.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="131"/>
+        <source>HDRBatchWindow Infotext nevko</source>
+        <translation>&lt;b&gt;Stapelverarbeitung&lt;/b&gt;&lt;br&gt;Wählen Sie einen Quellordner: Nevko sucht darin die Bildserien, zeigt für jede eine Vorschau und verarbeitet alle aktiven Serien in den Zielordner.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="221"/>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="78"/>
+        <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
+        <translation>Bitte gültigen Quell &amp; Zielordner wählen...</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="223"/>
+        <source>Starten</source>
+        <translation>Starten</translation>
     </message>
     <message>
         <location filename="../model/batchnames.cpp" line="12"/>
@@ -3540,6 +3941,53 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <location filename="../model/batchrun.cpp" line="187"/>
         <source>Speichere</source>
         <translation>Speichere</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_edit.cpp" line="185"/>
+        <location filename="../gui/hdrbatchwindow_output.cpp" line="60"/>
+        <source>Warnung</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_edit.cpp" line="185"/>
+        <source>Bitte wählen Sie eine oder mehrere Dateien aus.</source>
+        <translation>Bitte wählen Sie eine oder mehrere Dateien aus.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_edit.cpp" line="186"/>
+        <location filename="../gui/hdrbatchwindow_output.cpp" line="61"/>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_output.cpp" line="34"/>
+        <source>Zielpfad auswählen</source>
+        <translation>Zielpfad auswählen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_output.cpp" line="61"/>
+        <source>Batch Dateisortierung wurde aktiviert.</source>
+        <translation>Batch Dateisortierung wurde aktiviert.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="24"/>
+        <source>Der Quellordner wird nach Dateien durchsucht.</source>
+        <translation>Der Quellordner wird nach Dateien durchsucht.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="39"/>
+        <source>Der Quellordner enthält keine Bilddateien.</source>
+        <translation>Der Quellordner enthält keine Bilddateien.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="42"/>
+        <source>Order wird nach Bildsequenzen durchsucht...</source>
+        <translation>Order wird nach Bildsequenzen durchsucht...</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="91"/>
+        <source>Quellpfad auswählen</source>
+        <translation>Quellpfad auswählen</translation>
     </message>
 </context>
 <context>
@@ -4424,57 +4872,57 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="329"/>
+        <location filename="../app/hdrmainwindow.cpp" line="330"/>
         <source>Belichtungsreihe</source>
         <translation>Belichtungsreihe</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="339"/>
+        <location filename="../app/hdrmainwindow.cpp" line="340"/>
         <source>Focus-Stacking Algorithmen</source>
         <translation>Focus-Stacking Algorithmen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="349"/>
+        <location filename="../app/hdrmainwindow.cpp" line="350"/>
         <source>Exif-Informationen</source>
         <translation>Exif-Informationen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="354"/>
+        <location filename="../app/hdrmainwindow.cpp" line="355"/>
         <source>HDR-Histogramm</source>
         <translation>HDR-Histogramm</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="365"/>
+        <location filename="../app/hdrmainwindow.cpp" line="366"/>
         <source>Expertenmodus</source>
         <translation>Expertenmodus</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="375"/>
+        <location filename="../app/hdrmainwindow.cpp" line="376"/>
         <source>Voreinstellungen</source>
         <translation>Voreinstellungen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="397"/>
+        <location filename="../app/hdrmainwindow.cpp" line="398"/>
         <source>Informationen</source>
         <translation>Informationen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="458"/>
+        <location filename="../app/hdrmainwindow.cpp" line="459"/>
         <source>Timeline Window</source>
         <translation>Timeline Window</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="581"/>
+        <location filename="../app/hdrmainwindow.cpp" line="584"/>
         <source>Alle Dateien</source>
         <translation>Alle Dateien</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="615"/>
+        <location filename="../app/hdrmainwindow.cpp" line="618"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Nevko-Arvello Projektdatei</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="639"/>
+        <location filename="../app/hdrmainwindow.cpp" line="642"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/</translation>
     </message>
@@ -4550,12 +4998,12 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Zeichenutensilien</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="392"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="394"/>
         <source>Rahmenfarbe: Ambient</source>
         <translation>Rahmenfarbe: Ambient</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="392"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="394"/>
         <source>Rahmenfarbe: Graukarte</source>
         <translation>Rahmenfarbe: Graukarte</translation>
     </message>
@@ -4615,7 +5063,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_title.cpp" line="67"/>
+        <location filename="../app/hdrmainwindow_title.cpp" line="68"/>
         <source>64-Bit</source>
         <translation>64-Bit</translation>
     </message>
@@ -4768,9 +5216,9 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
     </message>
     <message>
         <location filename="../gui/addoncommands.cpp" line="41"/>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="109"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="107"/>
         <location filename="../app/hdrmainwindow_exposureexport.cpp" line="77"/>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="328"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="330"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="119"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="316"/>
         <location filename="../app/hdrmainwindow_paint.cpp" line="585"/>
@@ -4833,7 +5281,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <location filename="../gui/addoncommands.cpp" line="76"/>
         <location filename="../gui/addoncommands.cpp" line="100"/>
         <location filename="../gui/addoncommands.cpp" line="138"/>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="109"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="107"/>
         <location filename="../app/hdrmainwindow_handover.cpp" line="140"/>
         <location filename="../app/hdrmainwindow_handover.cpp" line="146"/>
         <location filename="../app/hdrmainwindow_handover.cpp" line="391"/>
@@ -5054,7 +5502,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="329"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="331"/>
         <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="57"/>
         <source>Nicht genug Arbeitsspeicher für diese Änderung der Bilddaten. Die Bilddaten bleiben unverändert.</source>
         <translation>Nicht genug Arbeitsspeicher für diese Änderung der Bilddaten. Die Bilddaten bleiben unverändert.</translation>
@@ -5570,42 +6018,43 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Beispielprojekte können nicht exportiert werden.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="129"/>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="297"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="127"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="290"/>
         <source>Speicherpfad auswählen</source>
         <translation>Speicherpfad auswählen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="148"/>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="310"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="146"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="303"/>
         <source>Der Ordner kann nicht angelegt werden:</source>
         <translation>Der Ordner kann nicht angelegt werden:</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="175"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="173"/>
         <source>Erstellt mit</source>
         <translation>Erstellt mit</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="183"/>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="271"/>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="332"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="181"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="264"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="313"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="330"/>
         <source>Die Datei kann nicht geschrieben werden:</source>
         <translation>Die Datei kann nicht geschrieben werden:</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="209"/>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="219"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="206"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="216"/>
         <source>Video speichern</source>
         <translation>Video speichern</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="220"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="217"/>
         <source>Die Datei existiert bereits. Soll sie ersetzt werden?</source>
         <translation>Die Datei existiert bereits. Soll sie ersetzt werden?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="288"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="281"/>
         <source>Zu wenig Speicher für den VRML-Export verfügbar.</source>
         <translation>Zu wenig Speicher für den VRML-Export verfügbar.</translation>
     </message>
@@ -15060,9 +15509,9 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <location filename="../model/imagefileoutput.cpp" line="652"/>
         <location filename="../model/programversion.h" line="43"/>
         <location filename="../model/versioncheck.cpp" line="25"/>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="144"/>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="208"/>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="306"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="142"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="205"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="299"/>
         <location filename="fixed_texts.cpp" line="11"/>
         <source>VERSION_NAME Nevko</source>
         <translation>Nevko</translation>
@@ -15104,18 +15553,18 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Bildvorbereitung</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="394"/>
+        <location filename="../model/exposureseries_align.cpp" line="400"/>
         <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="187"/>
         <source>Bildausrichtung</source>
         <translation>Bildausrichtung</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="878"/>
+        <location filename="../model/exposureseries_align.cpp" line="889"/>
         <source>Belichtungsoptimierung</source>
         <translation>Belichtungsoptimierung</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="952"/>
+        <location filename="../model/exposureseries_align.cpp" line="963"/>
         <source>Geisterbildkorrektur</source>
         <translation>Geisterbildkorrektur</translation>
     </message>
@@ -15131,13 +15580,13 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Bildsequenz Stapeln</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="235"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="237"/>
         <source>Focus-Stacking Erzeugung</source>
         <translation>Focus-Stacking Erzeugung</translation>
     </message>
     <message>
         <location filename="../model/exposureseries_raw.cpp" line="739"/>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="322"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="324"/>
         <source>RAW-Entwicklung</source>
         <translation>RAW-Entwicklung</translation>
     </message>
@@ -15256,17 +15705,17 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Druck wird vorbereitet</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="140"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="138"/>
         <source>Web-Animation</source>
         <translation>Web-Animation</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="240"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="237"/>
         <source>Video</source>
         <translation>Video</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="304"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="297"/>
         <source>VRML Export</source>
         <translation>VRML Export</translation>
     </message>

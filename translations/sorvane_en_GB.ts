@@ -184,87 +184,87 @@
         <translation>Not all images could be loaded.</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="412"/>
+        <location filename="../model/exposureseries_align.cpp" line="418"/>
         <source>Berechne Bildausrichtung</source>
         <translation>Calculating image alignment</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="448"/>
+        <location filename="../model/exposureseries_align.cpp" line="454"/>
         <source>Masterbild wird temporär umbelichtet</source>
         <translation>Master image is temporarily re-exposed</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="491"/>
+        <location filename="../model/exposureseries_align.cpp" line="501"/>
         <source>wird temporär umbelichtet</source>
         <translation>is temporarily re-exposed</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="601"/>
+        <location filename="../model/exposureseries_align.cpp" line="611"/>
         <source>wurde erfolgreich ausgerichtet</source>
         <translation>was aligned successfully</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="607"/>
+        <location filename="../model/exposureseries_align.cpp" line="617"/>
         <source>erreichte keine Verbesserung</source>
         <translation>achieved no improvement</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="610"/>
+        <location filename="../model/exposureseries_align.cpp" line="620"/>
         <source>benötigt keine Ausrichtung</source>
         <translation>needs no alignment</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="613"/>
+        <location filename="../model/exposureseries_align.cpp" line="623"/>
         <source>enthält zu wenig Information</source>
         <translation>contains too little information</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="616"/>
+        <location filename="../model/exposureseries_align.cpp" line="626"/>
         <source>enthält einen Leerzeiger</source>
         <translation>contains a null pointer</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="619"/>
+        <location filename="../model/exposureseries_align.cpp" line="629"/>
         <source>nicht genug freier Speicher verfügbar</source>
         <translation>not enough free memory available</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="645"/>
+        <location filename="../model/exposureseries_align.cpp" line="655"/>
         <source>Unnötige Bereiche werden entfernt</source>
         <translation>Removing unneeded borders</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="694"/>
+        <location filename="../model/exposureseries_align.cpp" line="704"/>
         <source>Masterbild wird wieder hergestellt</source>
         <translation>Restoring the master image</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="697"/>
+        <location filename="../model/exposureseries_align.cpp" line="707"/>
         <source>Erstelle Preview Belichtungsreihe</source>
         <translation>Creating the series preview</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="882"/>
+        <location filename="../model/exposureseries_align.cpp" line="893"/>
         <source>Berechne Belichtungsreihen Optimierung</source>
         <translation>Calculating the exposure series optimisation</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="884"/>
+        <location filename="../model/exposureseries_align.cpp" line="895"/>
         <source>Belichtungen werden ermittelt</source>
         <translation>Determining the exposures</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="939"/>
+        <location filename="../model/exposureseries_align.cpp" line="950"/>
         <source>Belichtungsreihen Optimierung abgeschlossen</source>
         <translation>Exposure series optimisation finished</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="953"/>
+        <location filename="../model/exposureseries_align.cpp" line="964"/>
         <source>Ermittle Geisterbilder</source>
         <translation>Detecting ghosts</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="1021"/>
+        <location filename="../model/exposureseries_align.cpp" line="1032"/>
         <source>Glätte Geisterbildbereiche</source>
         <translation>Smoothing ghost areas</translation>
     </message>
@@ -3467,19 +3467,420 @@ Brightness matching evens out large differences in brightness (for example light
         <source>Post Processing</source>
         <translation>Post-processing</translation>
     </message>
+    <message>
+        <location filename="../gui/hdrbatchexposurewidget.cpp" line="73"/>
+        <source>gefundene Belichtungsreihe nevko</source>
+        <translation>A series found. Ticked, it is processed; its context menu rearranges its images.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchexposurewidget.cpp" line="74"/>
+        <source>gefundene Belichtungsreihe nevko Browser</source>
+        <translation>A series found. Click images to select them; double-click the preview to open the series.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchexposurewidget.cpp" line="112"/>
+        <source>Als Projekt öffnen</source>
+        <translation>Open as project</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchexposurewidget.cpp" line="113"/>
+        <source>Belichtungsreihe deaktivieren</source>
+        <translation>Deactivate series</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchexposurewidget.cpp" line="114"/>
+        <source>Belichtungsreihe entfernen</source>
+        <translation>Remove series</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchexposurewidget.cpp" line="115"/>
+        <source>Bild in neue Reihe verschieben</source>
+        <translation>Move image to a new series</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchexposurewidget.cpp" line="116"/>
+        <source>Bild ausschneiden</source>
+        <translation>Cut image</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchexposurewidget.cpp" line="117"/>
+        <source>Bild einfügen</source>
+        <translation>Paste image</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchexposurewidget.cpp" line="118"/>
+        <source>Bild entfernen</source>
+        <translation>Remove image</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchWindow</name>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="13"/>
-        <location filename="../gui/hdrbatchwindow.cpp" line="22"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="80"/>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="58"/>
         <source>Stapelverarbeitung</source>
         <translation>Batch processing</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="22"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="92"/>
+        <source>Quelldaten</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="93"/>
+        <source>Ausgabedaten</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="99"/>
+        <source>Quellordner:</source>
+        <translation>Source folder:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="106"/>
+        <source>Tooltip Quellpfad auswählen</source>
+        <translation>Choose the source folder.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="112"/>
+        <source>Zuordnung:</source>
+        <translation>Grouping:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="115"/>
+        <source>Automatische Zuordnung</source>
+        <translation>Automatic grouping</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="115"/>
+        <source>Einzelbilder</source>
+        <translation>Single images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="116"/>
+        <source>2-Bilder Gruppierung</source>
+        <translation>Groups of 2 images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="116"/>
+        <source>3-Bilder Gruppierung</source>
+        <translation>Groups of 3 images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="117"/>
+        <source>4-Bilder Gruppierung</source>
+        <translation>Groups of 4 images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="117"/>
+        <source>5-Bilder Gruppierung</source>
+        <translation>Groups of 5 images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="118"/>
+        <source>6-Bilder Gruppierung</source>
+        <translation>Groups of 6 images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="118"/>
+        <source>7-Bilder Gruppierung</source>
+        <translation>Groups of 7 images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="119"/>
+        <source>8-Bilder Gruppierung</source>
+        <translation>Groups of 8 images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="119"/>
+        <source>9-Bilder Gruppierung</source>
+        <translation>Groups of 9 images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="122"/>
+        <source>Zuordnungsverfahren wählen</source>
+        <translation>How the images are grouped into series.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="131"/>
+        <source>Unterverzeichnisse einbeziehen</source>
+        <translation>Include subfolders</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="132"/>
+        <source>Checkbox rekursiv</source>
+        <translation>Also search the images of every subfolder.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="138"/>
+        <source>Zielordner:</source>
+        <translation>Target folder:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="145"/>
+        <source>Tooltip Ausgabepfad auswählen</source>
+        <translation>Choose the target folder.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="151"/>
+        <source>Zielformat:</source>
+        <translation>Output format:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="153"/>
+        <source>Speicherformat wählen</source>
+        <translation>File format of the results.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="160"/>
+        <source>Dateien auf Festplatte umsortieren</source>
+        <translation>Re-sort files on disk</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="161"/>
+        <source>tooltip Dateien auf Festplatte umsortieren</source>
+        <translation>Copies the images of every series under numbered names into the target folder instead of processing them.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="166"/>
+        <source>Namensmaske:</source>
+        <translation>Name mask:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="169"/>
+        <source>tooltip Namensmaske LineEdit</source>
+        <translation>Name of the copies; each run of # becomes the series number, then the image number.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="178"/>
+        <source>Tooltip RenameMask Default Button</source>
+        <translation>Reset the name mask.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="187"/>
+        <source>Originaldateien löschen</source>
+        <translation>Delete original files</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="188"/>
+        <source>tooltip Originaldateien löschen</source>
+        <translation>Deletes each source file once its copy is complete.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="195"/>
+        <source>Unterverzeichnis pro Sequenz anlegen</source>
+        <translation>One subfolder per sequence</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="196"/>
+        <source>tooltip Unterverzeichnis anlegen</source>
+        <translation>Makes a subfolder of its own for every series.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="202"/>
+        <source>Dateifilter</source>
+        <translation>File filter</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="205"/>
+        <source>Dateityp:</source>
+        <translation>File type:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="207"/>
+        <source>alle Bilder</source>
+        <translation>All images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="208"/>
+        <source>Kamera RAW</source>
+        <translation>Camera RAW</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="209"/>
+        <source>Jpeg</source>
+        <translation>JPEG</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="210"/>
+        <source>Tif</source>
+        <translation>TIFF</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="211"/>
+        <source>Png</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="212"/>
+        <source>HDR-Formate</source>
+        <translation>HDR formats</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="213"/>
+        <source>tooltip Dateiextension Filter wählen</source>
+        <translation>Which kinds of file are searched.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="219"/>
+        <source>Textfilter:</source>
+        <translation>Text filter:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="221"/>
+        <source>tooltip Textfilter eingeben</source>
+        <translation>Only files whose name holds this text.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="231"/>
+        <source>Verarbeitung</source>
+        <translation>Processing</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="240"/>
+        <source>Algorithmus:</source>
+        <translation>Algorithm:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="249"/>
+        <source>Batch HDR Preset nevko</source>
+        <translation>Fusion method of the batch.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="257"/>
+        <source>PP Voreinstellung:</source>
+        <translation>Finishing preset:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="260"/>
+        <source>Batch PostProcessing Preset</source>
+        <translation>Preset that finishes every result.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="267"/>
+        <source>360 Grad Panorama mode</source>
+        <translation>360 degree panorama mode</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="268"/>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>Treat the edges as a 360 degree panorama.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="272"/>
+        <source>automatische Bildoptimierung</source>
+        <translation>Automatic image optimisation</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="273"/>
+        <source>tooltip automatische Bildoptimierung</source>
+        <translation>Optimise every result automatically.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="278"/>
+        <source>Bildsequenzen</source>
+        <translation>Image sequences</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="280"/>
+        <source>Batch Belichtungsreihenbereich</source>
+        <translation>The image series found.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="295"/>
+        <source>Button alle Reihen aktivieren</source>
+        <translation>Activate all series</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="296"/>
+        <source>alle Reihen aktivieren</source>
+        <translation>Select every series for processing.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="298"/>
+        <source>Button alle Reihen deaktivieren</source>
+        <translation>Deactivate all series</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="299"/>
+        <source>alle Reihen deaktivieren</source>
+        <translation>Process no series.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="301"/>
+        <source>Button 1-Bild Reihen entfernen</source>
+        <translation>Remove one-image series</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="302"/>
+        <source>1-Bild Reihen entfernen</source>
+        <translation>Take out series of a single image.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="304"/>
+        <source>Button selektierte einladen</source>
+        <translation>Load selected images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="305"/>
+        <source>Selektierte Bilder einladen</source>
+        <translation>Open the ticked images in the main window.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="343"/>
+        <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
+        <translation>Reset every setting.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="347"/>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="348"/>
+        <source>Stapelverarbeitung Abbrechen</source>
+        <translation>Close the window.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="355"/>
+        <source>Stapelverarbeitung starten</source>
+        <translation>Process every active series.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="360"/>
+        <source>Batchbutton Beenden</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="361"/>
+        <source>Browser beenden</source>
+        <translation>Close the browser.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="58"/>
         <source>Bildsequenz-Browser</source>
         <translation>Image sequence browser</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="130"/>
+        <source>HDRBatchWindowBrowser Infotext nevko</source>
+        <translation>&lt;b&gt;Image sequence browser&lt;/b&gt;&lt;br&gt;Choose a folder: Nevko shows the image series found in it. Open a series as a project or load the ticked images.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="131"/>
+        <source>HDRBatchWindow Infotext nevko</source>
+        <translation>&lt;b&gt;Batch processing&lt;/b&gt;&lt;br&gt;Choose a source folder: Nevko finds the image series in it, previews each and processes every active series into the target folder.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="221"/>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="78"/>
+        <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
+        <translation>Please choose valid source and target folders...</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="223"/>
+        <source>Starten</source>
+        <translation>Start</translation>
     </message>
     <message>
         <location filename="../model/batchnames.cpp" line="12"/>
@@ -3540,6 +3941,53 @@ Brightness matching evens out large differences in brightness (for example light
         <location filename="../model/batchrun.cpp" line="187"/>
         <source>Speichere</source>
         <translation>Saving</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_edit.cpp" line="185"/>
+        <location filename="../gui/hdrbatchwindow_output.cpp" line="60"/>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_edit.cpp" line="185"/>
+        <source>Bitte wählen Sie eine oder mehrere Dateien aus.</source>
+        <translation>Please choose one or more files.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_edit.cpp" line="186"/>
+        <location filename="../gui/hdrbatchwindow_output.cpp" line="61"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_output.cpp" line="34"/>
+        <source>Zielpfad auswählen</source>
+        <translation>Choose target folder</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_output.cpp" line="61"/>
+        <source>Batch Dateisortierung wurde aktiviert.</source>
+        <translation>Batch file sorting is switched on.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="24"/>
+        <source>Der Quellordner wird nach Dateien durchsucht.</source>
+        <translation>Searching the source folder for files.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="39"/>
+        <source>Der Quellordner enthält keine Bilddateien.</source>
+        <translation>The source folder holds no image files.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="42"/>
+        <source>Order wird nach Bildsequenzen durchsucht...</source>
+        <translation>Searching the folder for image sequences...</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="91"/>
+        <source>Quellpfad auswählen</source>
+        <translation>Choose source folder</translation>
     </message>
 </context>
 <context>
@@ -4424,57 +4872,57 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="329"/>
+        <location filename="../app/hdrmainwindow.cpp" line="330"/>
         <source>Belichtungsreihe</source>
         <translation>Exposure series</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="339"/>
+        <location filename="../app/hdrmainwindow.cpp" line="340"/>
         <source>Focus-Stacking Algorithmen</source>
         <translation>Focus stacking algorithms</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="349"/>
+        <location filename="../app/hdrmainwindow.cpp" line="350"/>
         <source>Exif-Informationen</source>
         <translation>Exif information</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="354"/>
+        <location filename="../app/hdrmainwindow.cpp" line="355"/>
         <source>HDR-Histogramm</source>
         <translation>HDR histogram</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="365"/>
+        <location filename="../app/hdrmainwindow.cpp" line="366"/>
         <source>Expertenmodus</source>
         <translation>Expert mode</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="375"/>
+        <location filename="../app/hdrmainwindow.cpp" line="376"/>
         <source>Voreinstellungen</source>
         <translation>Presets</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="397"/>
+        <location filename="../app/hdrmainwindow.cpp" line="398"/>
         <source>Informationen</source>
         <translation>Information</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="458"/>
+        <location filename="../app/hdrmainwindow.cpp" line="459"/>
         <source>Timeline Window</source>
         <translation>Timeline</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="581"/>
+        <location filename="../app/hdrmainwindow.cpp" line="584"/>
         <source>Alle Dateien</source>
         <translation>All files</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="615"/>
+        <location filename="../app/hdrmainwindow.cpp" line="618"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Nevko Arvello project file</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="639"/>
+        <location filename="../app/hdrmainwindow.cpp" line="642"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/en/</translation>
     </message>
@@ -4550,12 +4998,12 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Painting tools</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="392"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="394"/>
         <source>Rahmenfarbe: Ambient</source>
         <translation>Frame colour: ambient</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="392"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="394"/>
         <source>Rahmenfarbe: Graukarte</source>
         <translation>Frame colour: grey card</translation>
     </message>
@@ -4615,7 +5063,7 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Reset all calculation settings to their defaults?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_title.cpp" line="67"/>
+        <location filename="../app/hdrmainwindow_title.cpp" line="68"/>
         <source>64-Bit</source>
         <translation>64-bit</translation>
     </message>
@@ -4768,9 +5216,9 @@ Brightness matching evens out large differences in brightness (for example light
     </message>
     <message>
         <location filename="../gui/addoncommands.cpp" line="41"/>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="109"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="107"/>
         <location filename="../app/hdrmainwindow_exposureexport.cpp" line="77"/>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="328"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="330"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="119"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="316"/>
         <location filename="../app/hdrmainwindow_paint.cpp" line="585"/>
@@ -4833,7 +5281,7 @@ Brightness matching evens out large differences in brightness (for example light
         <location filename="../gui/addoncommands.cpp" line="76"/>
         <location filename="../gui/addoncommands.cpp" line="100"/>
         <location filename="../gui/addoncommands.cpp" line="138"/>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="109"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="107"/>
         <location filename="../app/hdrmainwindow_handover.cpp" line="140"/>
         <location filename="../app/hdrmainwindow_handover.cpp" line="146"/>
         <location filename="../app/hdrmainwindow_handover.cpp" line="391"/>
@@ -5054,7 +5502,7 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Only little space is left for further undo points. Do you want the undo points to be cleaned up automatically?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="329"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="331"/>
         <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="57"/>
         <source>Nicht genug Arbeitsspeicher für diese Änderung der Bilddaten. Die Bilddaten bleiben unverändert.</source>
         <translation>Not enough memory for this change of the image data. The image data stay unchanged.</translation>
@@ -5570,42 +6018,43 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Example projects cannot be exported.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="129"/>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="297"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="127"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="290"/>
         <source>Speicherpfad auswählen</source>
         <translation>Choose the folder</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="148"/>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="310"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="146"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="303"/>
         <source>Der Ordner kann nicht angelegt werden:</source>
         <translation>The folder cannot be created:</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="175"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="173"/>
         <source>Erstellt mit</source>
         <translation>Created with</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="183"/>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="271"/>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="332"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="181"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="264"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="313"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="330"/>
         <source>Die Datei kann nicht geschrieben werden:</source>
         <translation>The file cannot be written:</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="209"/>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="219"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="206"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="216"/>
         <source>Video speichern</source>
         <translation>Save video</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="220"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="217"/>
         <source>Die Datei existiert bereits. Soll sie ersetzt werden?</source>
         <translation>The file already exists. Replace it?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="288"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="281"/>
         <source>Zu wenig Speicher für den VRML-Export verfügbar.</source>
         <translation>Not enough memory available for the VRML export.</translation>
     </message>
@@ -15060,9 +15509,9 @@ Brightness matching evens out large differences in brightness (for example light
         <location filename="../model/imagefileoutput.cpp" line="652"/>
         <location filename="../model/programversion.h" line="43"/>
         <location filename="../model/versioncheck.cpp" line="25"/>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="144"/>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="208"/>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="306"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="142"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="205"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="299"/>
         <location filename="fixed_texts.cpp" line="11"/>
         <source>VERSION_NAME Nevko</source>
         <translation>Nevko</translation>
@@ -15104,18 +15553,18 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Image preparation</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="394"/>
+        <location filename="../model/exposureseries_align.cpp" line="400"/>
         <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="187"/>
         <source>Bildausrichtung</source>
         <translation>Image alignment</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="878"/>
+        <location filename="../model/exposureseries_align.cpp" line="889"/>
         <source>Belichtungsoptimierung</source>
         <translation>Exposure optimisation</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="952"/>
+        <location filename="../model/exposureseries_align.cpp" line="963"/>
         <source>Geisterbildkorrektur</source>
         <translation>Ghost removal</translation>
     </message>
@@ -15131,13 +15580,13 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Stack image sequence</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="235"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="237"/>
         <source>Focus-Stacking Erzeugung</source>
         <translation>Creating the focus stack</translation>
     </message>
     <message>
         <location filename="../model/exposureseries_raw.cpp" line="739"/>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="322"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="324"/>
         <source>RAW-Entwicklung</source>
         <translation>RAW development</translation>
     </message>
@@ -15256,17 +15705,17 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Preparing the print</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="140"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="138"/>
         <source>Web-Animation</source>
         <translation>Web animation</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="240"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="237"/>
         <source>Video</source>
         <translation>Video</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="304"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="297"/>
         <source>VRML Export</source>
         <translation>VRML export</translation>
     </message>

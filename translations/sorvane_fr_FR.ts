@@ -184,87 +184,87 @@
         <translation>Toutes les images n&apos;ont pas pu être chargées.</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="412"/>
+        <location filename="../model/exposureseries_align.cpp" line="418"/>
         <source>Berechne Bildausrichtung</source>
         <translation>Calcul de l&apos;alignement des images</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="448"/>
+        <location filename="../model/exposureseries_align.cpp" line="454"/>
         <source>Masterbild wird temporär umbelichtet</source>
         <translation>L&apos;image maîtresse est temporairement ré-exposée</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="491"/>
+        <location filename="../model/exposureseries_align.cpp" line="501"/>
         <source>wird temporär umbelichtet</source>
         <translation>est temporairement ré-exposée</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="601"/>
+        <location filename="../model/exposureseries_align.cpp" line="611"/>
         <source>wurde erfolgreich ausgerichtet</source>
         <translation>a été alignée avec succès</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="607"/>
+        <location filename="../model/exposureseries_align.cpp" line="617"/>
         <source>erreichte keine Verbesserung</source>
         <translation>n&apos;a apporté aucune amélioration</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="610"/>
+        <location filename="../model/exposureseries_align.cpp" line="620"/>
         <source>benötigt keine Ausrichtung</source>
         <translation>ne nécessite pas d&apos;alignement</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="613"/>
+        <location filename="../model/exposureseries_align.cpp" line="623"/>
         <source>enthält zu wenig Information</source>
         <translation>contient trop peu d&apos;information</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="616"/>
+        <location filename="../model/exposureseries_align.cpp" line="626"/>
         <source>enthält einen Leerzeiger</source>
         <translation>contient un pointeur nul</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="619"/>
+        <location filename="../model/exposureseries_align.cpp" line="629"/>
         <source>nicht genug freier Speicher verfügbar</source>
         <translation>pas assez de mémoire libre disponible</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="645"/>
+        <location filename="../model/exposureseries_align.cpp" line="655"/>
         <source>Unnötige Bereiche werden entfernt</source>
         <translation>Suppression des bords inutiles</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="694"/>
+        <location filename="../model/exposureseries_align.cpp" line="704"/>
         <source>Masterbild wird wieder hergestellt</source>
         <translation>Restauration de l&apos;image maîtresse</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="697"/>
+        <location filename="../model/exposureseries_align.cpp" line="707"/>
         <source>Erstelle Preview Belichtungsreihe</source>
         <translation>Création de l&apos;aperçu de la série</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="882"/>
+        <location filename="../model/exposureseries_align.cpp" line="893"/>
         <source>Berechne Belichtungsreihen Optimierung</source>
         <translation>Calcul de l&apos;optimisation de la série d&apos;expositions</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="884"/>
+        <location filename="../model/exposureseries_align.cpp" line="895"/>
         <source>Belichtungen werden ermittelt</source>
         <translation>Détermination des expositions</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="939"/>
+        <location filename="../model/exposureseries_align.cpp" line="950"/>
         <source>Belichtungsreihen Optimierung abgeschlossen</source>
         <translation>Optimisation de la série d&apos;expositions terminée</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="953"/>
+        <location filename="../model/exposureseries_align.cpp" line="964"/>
         <source>Ermittle Geisterbilder</source>
         <translation>Détection des images fantômes</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="1021"/>
+        <location filename="../model/exposureseries_align.cpp" line="1032"/>
         <source>Glätte Geisterbildbereiche</source>
         <translation>Lissage des zones fantômes</translation>
     </message>
@@ -3467,19 +3467,420 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <source>Post Processing</source>
         <translation>Post-traitement</translation>
     </message>
+    <message>
+        <location filename="../gui/hdrbatchexposurewidget.cpp" line="73"/>
+        <source>gefundene Belichtungsreihe nevko</source>
+        <translation>Une série trouvée. Cochée, elle est traitée ; son menu contextuel réorganise ses images.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchexposurewidget.cpp" line="74"/>
+        <source>gefundene Belichtungsreihe nevko Browser</source>
+        <translation>Une série trouvée. Cliquez sur les images pour les choisir ; un double-clic sur l&apos;aperçu ouvre la série.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchexposurewidget.cpp" line="112"/>
+        <source>Als Projekt öffnen</source>
+        <translation>Ouvrir comme projet</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchexposurewidget.cpp" line="113"/>
+        <source>Belichtungsreihe deaktivieren</source>
+        <translation>Désactiver la série</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchexposurewidget.cpp" line="114"/>
+        <source>Belichtungsreihe entfernen</source>
+        <translation>Retirer la série</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchexposurewidget.cpp" line="115"/>
+        <source>Bild in neue Reihe verschieben</source>
+        <translation>Déplacer l&apos;image dans une nouvelle série</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchexposurewidget.cpp" line="116"/>
+        <source>Bild ausschneiden</source>
+        <translation>Couper l&apos;image</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchexposurewidget.cpp" line="117"/>
+        <source>Bild einfügen</source>
+        <translation>Coller l&apos;image</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchexposurewidget.cpp" line="118"/>
+        <source>Bild entfernen</source>
+        <translation>Retirer l&apos;image</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchWindow</name>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="13"/>
-        <location filename="../gui/hdrbatchwindow.cpp" line="22"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="80"/>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="58"/>
         <source>Stapelverarbeitung</source>
         <translation>Traitement par lots</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="22"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="92"/>
+        <source>Quelldaten</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="93"/>
+        <source>Ausgabedaten</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="99"/>
+        <source>Quellordner:</source>
+        <translation>Dossier source :</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="106"/>
+        <source>Tooltip Quellpfad auswählen</source>
+        <translation>Choisir le dossier source.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="112"/>
+        <source>Zuordnung:</source>
+        <translation>Regroupement :</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="115"/>
+        <source>Automatische Zuordnung</source>
+        <translation>Regroupement automatique</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="115"/>
+        <source>Einzelbilder</source>
+        <translation>Images individuelles</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="116"/>
+        <source>2-Bilder Gruppierung</source>
+        <translation>Groupes de 2 images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="116"/>
+        <source>3-Bilder Gruppierung</source>
+        <translation>Groupes de 3 images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="117"/>
+        <source>4-Bilder Gruppierung</source>
+        <translation>Groupes de 4 images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="117"/>
+        <source>5-Bilder Gruppierung</source>
+        <translation>Groupes de 5 images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="118"/>
+        <source>6-Bilder Gruppierung</source>
+        <translation>Groupes de 6 images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="118"/>
+        <source>7-Bilder Gruppierung</source>
+        <translation>Groupes de 7 images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="119"/>
+        <source>8-Bilder Gruppierung</source>
+        <translation>Groupes de 8 images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="119"/>
+        <source>9-Bilder Gruppierung</source>
+        <translation>Groupes de 9 images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="122"/>
+        <source>Zuordnungsverfahren wählen</source>
+        <translation>Comment les images sont regroupées en séries.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="131"/>
+        <source>Unterverzeichnisse einbeziehen</source>
+        <translation>Inclure les sous-dossiers</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="132"/>
+        <source>Checkbox rekursiv</source>
+        <translation>Chercher aussi les images de tous les sous-dossiers.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="138"/>
+        <source>Zielordner:</source>
+        <translation>Dossier cible :</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="145"/>
+        <source>Tooltip Ausgabepfad auswählen</source>
+        <translation>Choisir le dossier cible.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="151"/>
+        <source>Zielformat:</source>
+        <translation>Format de sortie :</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="153"/>
+        <source>Speicherformat wählen</source>
+        <translation>Format de fichier des résultats.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="160"/>
+        <source>Dateien auf Festplatte umsortieren</source>
+        <translation>Trier les fichiers sur le disque</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="161"/>
+        <source>tooltip Dateien auf Festplatte umsortieren</source>
+        <translation>Copie les images de chaque série sous des noms numérotés dans le dossier cible au lieu de les traiter.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="166"/>
+        <source>Namensmaske:</source>
+        <translation>Masque de nom :</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="169"/>
+        <source>tooltip Namensmaske LineEdit</source>
+        <translation>Nom des copies ; chaque suite de # devient le numéro de série, puis le numéro d&apos;image.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="178"/>
+        <source>Tooltip RenameMask Default Button</source>
+        <translation>Réinitialiser le masque de nom.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="187"/>
+        <source>Originaldateien löschen</source>
+        <translation>Supprimer les fichiers d&apos;origine</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="188"/>
+        <source>tooltip Originaldateien löschen</source>
+        <translation>Supprime chaque fichier source dès que sa copie est complète.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="195"/>
+        <source>Unterverzeichnis pro Sequenz anlegen</source>
+        <translation>Un sous-dossier par séquence</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="196"/>
+        <source>tooltip Unterverzeichnis anlegen</source>
+        <translation>Crée un sous-dossier pour chaque série.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="202"/>
+        <source>Dateifilter</source>
+        <translation>Filtre de fichiers</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="205"/>
+        <source>Dateityp:</source>
+        <translation>Type de fichier :</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="207"/>
+        <source>alle Bilder</source>
+        <translation>Toutes les images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="208"/>
+        <source>Kamera RAW</source>
+        <translation>RAW d&apos;appareil</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="209"/>
+        <source>Jpeg</source>
+        <translation>JPEG</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="210"/>
+        <source>Tif</source>
+        <translation>TIFF</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="211"/>
+        <source>Png</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="212"/>
+        <source>HDR-Formate</source>
+        <translation>Formats HDR</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="213"/>
+        <source>tooltip Dateiextension Filter wählen</source>
+        <translation>Quels types de fichiers sont cherchés.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="219"/>
+        <source>Textfilter:</source>
+        <translation>Filtre de texte :</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="221"/>
+        <source>tooltip Textfilter eingeben</source>
+        <translation>Seulement les fichiers dont le nom contient ce texte.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="231"/>
+        <source>Verarbeitung</source>
+        <translation>Traitement</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="240"/>
+        <source>Algorithmus:</source>
+        <translation>Algorithme :</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="249"/>
+        <source>Batch HDR Preset nevko</source>
+        <translation>Méthode de fusion du lot.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="257"/>
+        <source>PP Voreinstellung:</source>
+        <translation>Préréglage de finition :</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="260"/>
+        <source>Batch PostProcessing Preset</source>
+        <translation>Préréglage qui finit chaque résultat.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="267"/>
+        <source>360 Grad Panorama mode</source>
+        <translation>Mode panorama 360 degrés</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="268"/>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>Traiter les bords comme un panorama à 360 degrés.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="272"/>
+        <source>automatische Bildoptimierung</source>
+        <translation>Optimisation automatique de l&apos;image</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="273"/>
+        <source>tooltip automatische Bildoptimierung</source>
+        <translation>Optimiser chaque résultat automatiquement.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="278"/>
+        <source>Bildsequenzen</source>
+        <translation>Séquences d&apos;images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="280"/>
+        <source>Batch Belichtungsreihenbereich</source>
+        <translation>Les séries d&apos;images trouvées.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="295"/>
+        <source>Button alle Reihen aktivieren</source>
+        <translation>Activer toutes les séries</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="296"/>
+        <source>alle Reihen aktivieren</source>
+        <translation>Sélectionner toutes les séries pour le traitement.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="298"/>
+        <source>Button alle Reihen deaktivieren</source>
+        <translation>Désactiver toutes les séries</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="299"/>
+        <source>alle Reihen deaktivieren</source>
+        <translation>Ne traiter aucune série.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="301"/>
+        <source>Button 1-Bild Reihen entfernen</source>
+        <translation>Retirer les séries d&apos;une image</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="302"/>
+        <source>1-Bild Reihen entfernen</source>
+        <translation>Retirer les séries d&apos;une seule image.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="304"/>
+        <source>Button selektierte einladen</source>
+        <translation>Charger les images choisies</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="305"/>
+        <source>Selektierte Bilder einladen</source>
+        <translation>Ouvrir les images cochées dans la fenêtre principale.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="343"/>
+        <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
+        <translation>Réinitialiser tous les réglages.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="347"/>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="348"/>
+        <source>Stapelverarbeitung Abbrechen</source>
+        <translation>Fermer la fenêtre.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="355"/>
+        <source>Stapelverarbeitung starten</source>
+        <translation>Traiter toutes les séries actives.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="360"/>
+        <source>Batchbutton Beenden</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="361"/>
+        <source>Browser beenden</source>
+        <translation>Fermer le navigateur.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="58"/>
         <source>Bildsequenz-Browser</source>
         <translation>Navigateur de séquences</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="130"/>
+        <source>HDRBatchWindowBrowser Infotext nevko</source>
+        <translation>&lt;b&gt;Navigateur de séquences&lt;/b&gt;&lt;br&gt;Choisissez un dossier : Nevko affiche les séries d&apos;images trouvées. Ouvrez une série comme projet ou chargez les images cochées.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="131"/>
+        <source>HDRBatchWindow Infotext nevko</source>
+        <translation>&lt;b&gt;Traitement par lots&lt;/b&gt;&lt;br&gt;Choisissez un dossier source : Nevko y trouve les séries d&apos;images, affiche un aperçu de chacune et traite toutes les séries actives dans le dossier cible.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="221"/>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="78"/>
+        <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
+        <translation>Veuillez choisir des dossiers source et cible valides...</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="223"/>
+        <source>Starten</source>
+        <translation>Démarrer</translation>
     </message>
     <message>
         <location filename="../model/batchnames.cpp" line="12"/>
@@ -3540,6 +3941,53 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <location filename="../model/batchrun.cpp" line="187"/>
         <source>Speichere</source>
         <translation>Enregistrement de</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_edit.cpp" line="185"/>
+        <location filename="../gui/hdrbatchwindow_output.cpp" line="60"/>
+        <source>Warnung</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_edit.cpp" line="185"/>
+        <source>Bitte wählen Sie eine oder mehrere Dateien aus.</source>
+        <translation>Veuillez choisir un ou plusieurs fichiers.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_edit.cpp" line="186"/>
+        <location filename="../gui/hdrbatchwindow_output.cpp" line="61"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_output.cpp" line="34"/>
+        <source>Zielpfad auswählen</source>
+        <translation>Choisir le dossier cible</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_output.cpp" line="61"/>
+        <source>Batch Dateisortierung wurde aktiviert.</source>
+        <translation>Le tri des fichiers par lots est activé.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="24"/>
+        <source>Der Quellordner wird nach Dateien durchsucht.</source>
+        <translation>Recherche de fichiers dans le dossier source.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="39"/>
+        <source>Der Quellordner enthält keine Bilddateien.</source>
+        <translation>Le dossier source ne contient aucun fichier image.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="42"/>
+        <source>Order wird nach Bildsequenzen durchsucht...</source>
+        <translation>Recherche de séquences d&apos;images dans le dossier...</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="91"/>
+        <source>Quellpfad auswählen</source>
+        <translation>Choisir le dossier source</translation>
     </message>
 </context>
 <context>
@@ -4424,57 +4872,57 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="329"/>
+        <location filename="../app/hdrmainwindow.cpp" line="330"/>
         <source>Belichtungsreihe</source>
         <translation>Série d&apos;expositions</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="339"/>
+        <location filename="../app/hdrmainwindow.cpp" line="340"/>
         <source>Focus-Stacking Algorithmen</source>
         <translation>Algorithmes d&apos;empilement de mise au point</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="349"/>
+        <location filename="../app/hdrmainwindow.cpp" line="350"/>
         <source>Exif-Informationen</source>
         <translation>Informations Exif</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="354"/>
+        <location filename="../app/hdrmainwindow.cpp" line="355"/>
         <source>HDR-Histogramm</source>
         <translation>Histogramme HDR</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="365"/>
+        <location filename="../app/hdrmainwindow.cpp" line="366"/>
         <source>Expertenmodus</source>
         <translation>Mode expert</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="375"/>
+        <location filename="../app/hdrmainwindow.cpp" line="376"/>
         <source>Voreinstellungen</source>
         <translation>Préréglages</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="397"/>
+        <location filename="../app/hdrmainwindow.cpp" line="398"/>
         <source>Informationen</source>
         <translation>Informations</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="458"/>
+        <location filename="../app/hdrmainwindow.cpp" line="459"/>
         <source>Timeline Window</source>
         <translation>Chronologie</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="581"/>
+        <location filename="../app/hdrmainwindow.cpp" line="584"/>
         <source>Alle Dateien</source>
         <translation>Tous les fichiers</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="615"/>
+        <location filename="../app/hdrmainwindow.cpp" line="618"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Fichier de projet Nevko Arvello</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="639"/>
+        <location filename="../app/hdrmainwindow.cpp" line="642"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/fr/</translation>
     </message>
@@ -4550,12 +4998,12 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Outils de dessin</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="392"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="394"/>
         <source>Rahmenfarbe: Ambient</source>
         <translation>Couleur du cadre : ambiante</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="392"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="394"/>
         <source>Rahmenfarbe: Graukarte</source>
         <translation>Couleur du cadre : carte grise</translation>
     </message>
@@ -4615,7 +5063,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Rétablir tous les réglages de calcul par défaut ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_title.cpp" line="67"/>
+        <location filename="../app/hdrmainwindow_title.cpp" line="68"/>
         <source>64-Bit</source>
         <translation>64 bits</translation>
     </message>
@@ -4768,9 +5216,9 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
     </message>
     <message>
         <location filename="../gui/addoncommands.cpp" line="41"/>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="109"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="107"/>
         <location filename="../app/hdrmainwindow_exposureexport.cpp" line="77"/>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="328"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="330"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="119"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="316"/>
         <location filename="../app/hdrmainwindow_paint.cpp" line="585"/>
@@ -4833,7 +5281,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <location filename="../gui/addoncommands.cpp" line="76"/>
         <location filename="../gui/addoncommands.cpp" line="100"/>
         <location filename="../gui/addoncommands.cpp" line="138"/>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="109"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="107"/>
         <location filename="../app/hdrmainwindow_handover.cpp" line="140"/>
         <location filename="../app/hdrmainwindow_handover.cpp" line="146"/>
         <location filename="../app/hdrmainwindow_handover.cpp" line="391"/>
@@ -5054,7 +5502,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Il ne reste que peu d&apos;espace pour d&apos;autres points d&apos;annulation. Voulez-vous que les points d&apos;annulation soient nettoyés automatiquement ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="329"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="331"/>
         <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="57"/>
         <source>Nicht genug Arbeitsspeicher für diese Änderung der Bilddaten. Die Bilddaten bleiben unverändert.</source>
         <translation>Mémoire insuffisante pour cette modification des données d&apos;image. Les données d&apos;image restent inchangées.</translation>
@@ -5570,42 +6018,43 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Les projets d&apos;exemple ne peuvent pas être exportés.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="129"/>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="297"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="127"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="290"/>
         <source>Speicherpfad auswählen</source>
         <translation>Choisir le dossier</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="148"/>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="310"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="146"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="303"/>
         <source>Der Ordner kann nicht angelegt werden:</source>
         <translation>Le dossier ne peut pas être créé :</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="175"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="173"/>
         <source>Erstellt mit</source>
         <translation>Créé avec</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="183"/>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="271"/>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="332"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="181"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="264"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="313"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="330"/>
         <source>Die Datei kann nicht geschrieben werden:</source>
         <translation>Le fichier ne peut pas être écrit :</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="209"/>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="219"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="206"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="216"/>
         <source>Video speichern</source>
         <translation>Enregistrer la vidéo</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="220"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="217"/>
         <source>Die Datei existiert bereits. Soll sie ersetzt werden?</source>
         <translation>Le fichier existe déjà. Faut-il le remplacer ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="288"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="281"/>
         <source>Zu wenig Speicher für den VRML-Export verfügbar.</source>
         <translation>Mémoire insuffisante pour l&apos;export VRML.</translation>
     </message>
@@ -15060,9 +15509,9 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <location filename="../model/imagefileoutput.cpp" line="652"/>
         <location filename="../model/programversion.h" line="43"/>
         <location filename="../model/versioncheck.cpp" line="25"/>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="144"/>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="208"/>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="306"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="142"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="205"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="299"/>
         <location filename="fixed_texts.cpp" line="11"/>
         <source>VERSION_NAME Nevko</source>
         <translation>Nevko</translation>
@@ -15104,18 +15553,18 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Préparation des images</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="394"/>
+        <location filename="../model/exposureseries_align.cpp" line="400"/>
         <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="187"/>
         <source>Bildausrichtung</source>
         <translation>Alignement des images</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="878"/>
+        <location filename="../model/exposureseries_align.cpp" line="889"/>
         <source>Belichtungsoptimierung</source>
         <translation>Optimisation de l&apos;exposition</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="952"/>
+        <location filename="../model/exposureseries_align.cpp" line="963"/>
         <source>Geisterbildkorrektur</source>
         <translation>Suppression des images fantômes</translation>
     </message>
@@ -15131,13 +15580,13 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Empiler une séquence d&apos;images</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="235"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="237"/>
         <source>Focus-Stacking Erzeugung</source>
         <translation>Création de l&apos;empilement de mise au point</translation>
     </message>
     <message>
         <location filename="../model/exposureseries_raw.cpp" line="739"/>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="322"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="324"/>
         <source>RAW-Entwicklung</source>
         <translation>Développement RAW</translation>
     </message>
@@ -15256,17 +15705,17 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Préparation de l&apos;impression</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="140"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="138"/>
         <source>Web-Animation</source>
         <translation>Animation web</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="240"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="237"/>
         <source>Video</source>
         <translation>Vidéo</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_depthexport.cpp" line="304"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="297"/>
         <source>VRML Export</source>
         <translation>Export VRML</translation>
     </message>

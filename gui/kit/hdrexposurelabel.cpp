@@ -1,5 +1,6 @@
 #include "gui/kit/hdrexposurelabel.h"
 
+#include <QEnterEvent>
 #include <QMouseEvent>
 
 #include "runtime/stylesheetcodes.h"
@@ -65,6 +66,18 @@ void HDRExposureLabel::mouseDoubleClickEvent(QMouseEvent* event)
 {
     QWidget::mouseDoubleClickEvent(event);
     emit doubleClicked();
+}
+
+void HDRExposureLabel::enterEvent(QEnterEvent* event)
+{
+    emit entered();
+    QWidget::enterEvent(event);
+}
+
+void HDRExposureLabel::leaveEvent(QEvent* event)
+{
+    emit left();
+    QWidget::leaveEvent(event);
 }
 
 HDRExposureLabelWeightColor::HDRExposureLabelWeightColor(QWidget* parent, Qt::WindowFlags flags)

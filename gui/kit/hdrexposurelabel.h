@@ -35,10 +35,16 @@ public:
 signals:
     void clicked();
     void doubleClicked();
+    // The mouse entered / left the label (the batch window's hover preview follows them).
+    void entered();
+    void left();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // Emit entered() / left(), then the plain widget handling.
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
     bool m_bChecked = false;
     bool m_bCheckable = true;

@@ -830,6 +830,59 @@ def pp_geometry_delete_icon(u, v):
     ])
 
 
+# ---- Batch window: series and image commands of a found series' menu ----------------------
+
+BATCH_GREEN = (90, 170, 95, 255)
+
+
+def batch_photo_distance(u, v, x0, y0):
+    # A small photo frame 0.5 wide and 0.4 high with its top left corner at x0, y0.
+    return sd_round_box(u, v, x0, y0, x0 + 0.5, y0 + 0.4, 0.04)
+
+
+def batch_badge(u, v, kind):
+    # The command's mark in the lower right quarter: plus, minus, cross or arrow.
+    if kind == "plus":
+        return min(sd_segment(u, v, 0.74, 0.56, 0.74, 0.92, 0.10),
+                   sd_segment(u, v, 0.56, 0.74, 0.92, 0.74, 0.10)), BATCH_GREEN
+    if kind == "minus":
+        return sd_segment(u, v, 0.56, 0.74, 0.92, 0.74, 0.11), PP_GREY
+    if kind == "cross":
+        return min(sd_segment(u, v, 0.58, 0.58, 0.90, 0.90, 0.10),
+                   sd_segment(u, v, 0.90, 0.58, 0.58, 0.90, 0.10)), PP_RED
+    if kind == "arrow":
+        return sd_polygon(u, v, [(0.56, 0.56), (0.94, 0.75), (0.56, 0.94)]), BATCH_GREEN
+    if kind == "scissors":
+        return min(sd_circle(u, v, 0.64, 0.84, 0.07), sd_circle(u, v, 0.86, 0.84, 0.07),
+                   sd_segment(u, v, 0.66, 0.78, 0.88, 0.52, 0.06),
+                   sd_segment(u, v, 0.84, 0.78, 0.62, 0.52, 0.06)), PP_GREY
+    return sd_round_box(u, v, 0.58, 0.52, 0.94, 0.94, 0.04), (175, 140, 95, 255)
+
+
+def batch_series_icon(kind):
+    # Three stacked photos (a series) with the command's mark.
+    def icon(u, v):
+        d, colour = batch_badge(u, v, kind)
+        return paint(u, v, [
+            (batch_photo_distance(u, v, 0.22, 0.06), PP_GREY, OUTLINE),
+            (batch_photo_distance(u, v, 0.14, 0.16), PP_GREY, OUTLINE),
+            (batch_photo_distance(u, v, 0.06, 0.26), PP_BLUE, OUTLINE),
+            (d, colour, OUTLINE),
+        ])
+    return icon
+
+
+def batch_image_icon(kind):
+    # One photo with the command's mark.
+    def icon(u, v):
+        d, colour = batch_badge(u, v, kind)
+        return paint(u, v, [
+            (batch_photo_distance(u, v, 0.06, 0.16), PP_BLUE, OUTLINE),
+            (d, colour, OUTLINE),
+        ])
+    return icon
+
+
 # ---- Post-processing dock: catalogue, chain list and layer icons ---------------------------
 
 PP_GREEN = (90, 170, 95, 255)
@@ -1480,6 +1533,14 @@ ICONS = {
     "ProgressStop": stop_icon,
     "Continue": confirm_icon,
     "SetDefault": set_default_icon,
+    "BatchMaskDefault": set_default_icon,
+    "BatchSeriesLoad": batch_series_icon("arrow"),
+    "BatchSeriesDeactivate": batch_series_icon("minus"),
+    "BatchSeriesDelete": batch_series_icon("cross"),
+    "BatchSeriesNew": batch_series_icon("plus"),
+    "BatchImageCut": batch_image_icon("scissors"),
+    "BatchImagePaste": batch_image_icon("paste"),
+    "BatchImageDelete": batch_image_icon("cross"),
     "properties": properties_icon,
     "rawdevelopment": aperture_icon,
     "help": help_icon,

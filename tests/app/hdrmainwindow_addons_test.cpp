@@ -16,6 +16,7 @@
 #include "model/addoninstall.h"
 #include "model/texturecatalogue_rows.h"
 #include "shellwindowsupport.h"
+#include "../shared/modalresponder.h"
 #include "test_registry.h"
 
 using namespace shelltest;
@@ -82,7 +83,14 @@ private slots:
     {
         ShellWindow window;
         QVERIFY(!window->TexturesLoaded());
+        // The real modal run: closed by the test as soon as it shows.
+        bool shown = false;
+        modaltest::ModalResponder<HDRBatchWindow> closer([&](HDRBatchWindow* batch) {
+            shown = true;
+            batch->reject();
+        });
         window->m_pBatchWindow->exec();
+        QVERIFY(shown);
         QVERIFY(window->TexturesLoaded());
         QVERIFY(RZ_UI_GetTexturePointer(900) != nullptr);
         window->FreeAllTextures();

@@ -81,15 +81,12 @@ const QList<SLauncher>& Launchers()
         {"rawDevelopmentActionClicked", &W::rawDevelopmentActionClicked, "", {}, "HDRRAWDevelopmentWindow", nullptr},
         // Without a series the RAW adjustment window does not open.
         {"rawModule", &W::rawModule, "m_iRawWindowOpened", {"STOP", "CREATE"}, nullptr, nullptr},
-        {"exposureSeriesBrowse", &W::exposureSeriesBrowse, "m_iImageBrowserOpened",
-         {"HDRBatchWindow::setWindowMode 1", "HDRBatchWindow::setHDRMode 0", "HDRBatchWindow::exec"},
-         nullptr, nullptr},
-        {"batchProcessing", &W::batchProcessing, "m_iBatchProcessingOpened",
-         {"HDRBatchWindow::setWindowMode 0", "HDRBatchWindow::setHDRMode 0", "HDRBatchWindow::exec"},
-         "HDRRAWDevelopmentWindow", nullptr},
-        {"batchProcessingHDR32", &W::batchProcessingHDR32, "m_iBatchProcessingOpened",
-         {"HDRBatchWindow::setWindowMode 0", "HDRBatchWindow::setHDRMode 1", "HDRBatchWindow::exec"},
-         "HDRRAWDevelopmentWindow", nullptr},
+        {"exposureSeriesBrowse", &W::exposureSeriesBrowse, "m_iImageBrowserOpened", {}, "HDRBatchWindow",
+         nullptr},
+        {"batchProcessing", &W::batchProcessing, "m_iBatchProcessingOpened", {},
+         "HDRRAWDevelopmentWindow,HDRBatchWindow", nullptr},
+        {"batchProcessingHDR32", &W::batchProcessingHDR32, "m_iBatchProcessingOpened", {},
+         "HDRRAWDevelopmentWindow,HDRBatchWindow", nullptr},
     };
     return rows;
 }
@@ -102,21 +99,26 @@ int CounterTotal(const HDRStatistic* store)
     return total;
 }
 
-// The class of the modal dialog closed while it lived (rejected), empty when none showed.
+// The classes of the modal dialogs closed while it lived (rejected), comma-separated in
+// the order they showed; empty when none showed. beforeClose runs on each dialog first.
 class DialogCloser
 {
 public:
-    DialogCloser()
-        : m_Responder([this](QDialog* dialog) {
-              m_sClass = QString::fromLatin1(dialog->metaObject()->className());
-              dialog->reject();
-          })
+    explicit DialogCloser(std::function<void(QDialog*)> beforeClose = {})
+        : m_Responder(
+              [this, beforeClose](QDialog* dialog) {
+                  m_Classes << QString::fromLatin1(dialog->metaObject()->className());
+                  if (beforeClose)
+                      beforeClose(dialog);
+                  dialog->reject();
+              },
+              true)
     {
     }
-    QString Closed() const { return m_sClass; }
+    QString Closed() const { return m_Classes.join(QLatin1Char(',')); }
 
 private:
-    QString m_sClass;
+    QStringList m_Classes;
     modaltest::ModalResponder<QDialog> m_Responder;
 };
 
@@ -170,8 +172,8 @@ private slots:
         w()->postProcessingAct->setChecked(false);
         w()->saveProjectAct->setEnabled(false);
         w()->m_pOptionsWindow->m_pAutoUndoRAWCheckBox->setChecked(false);
-        w()->m_pBatchWindow->m_SelectedFiles.clear();
-        w()->m_pBatchWindow->m_vecSelectedSeries.clear();
+        w()->m_pBatchWindow->m_listSelectedFiles.clear();
+        w()->m_pBatchWindow->m_vecOpenSeries.clear();
         ClearPlaceholderAnswers();
         TakePlaceholderCalls();
     }
@@ -227,6 +229,12 @@ private slots:
         QCOMPARE(CounterTotal(store), totalBefore + (counter.isEmpty() ? 0 : 1));
         if (launcher.output)
             QVERIFY(output.Text().contains(QString::fromLatin1(launcher.output).arg(postProcessing ? 1 : 0)));
+        // The batch entries set the window's modes before it shows.
+        const QByteArray name(launcher.name);
+        if (name == "exposureSeriesBrowse" || name.startsWith("batchProcessing")) {
+            QCOMPARE(w()->m_pBatchWindow->WindowMode(), name == "exposureSeriesBrowse" ? 1 : 0);
+            QCOMPARE(w()->m_pBatchWindow->GetHDRMode(), name == "batchProcessingHDR32" ? 1 : 0);
+        }
     }
 
     // ---- The preset timer scope ---------------------------------------------------------
@@ -398,18 +406,24 @@ private slots:
         w()->saveProjectAct->setEnabled(true);
         FakeDialogs* dialogs = InstallFakeDialogs(w());
         dialogs->choiceAnswers = {1};  // the save question: "Nein"
-        w()->m_pBatchWindow->m_SelectedFiles = files;
-        for (const QString& path : records) {
-            SExposure record;
-            record.m_strFilePath = path;
-            w()->m_pBatchWindow->m_vecSelectedSeries.append(record);
-        }
+        // The choice is made while the browser is open (its showing empties both).
+        HDRBatchWindow* browser = w()->m_pBatchWindow;
+        DialogCloser closer([&](QDialog* dialog) {
+            if (dialog != browser)
+                return;
+            browser->m_listSelectedFiles = files;
+            for (const QString& path : records) {
+                SExposure record;
+                record.m_strFilePath = path;
+                browser->m_vecOpenSeries.append(record);
+            }
+        });
         w()->m_LastRequestedFiles.clear();
         w()->exposureSeriesBrowse();
 
-        const QStringList expected = {"HDRBatchWindow::setWindowMode 1", "HDRBatchWindow::setHDRMode 0",
-                                      "HDRBatchWindow::exec"};
-        QCOMPARE(TakePlaceholderCalls().filter(QStringLiteral("HDRBatchWindow")), expected);
+        QCOMPARE(closer.Closed(), QStringLiteral("HDRBatchWindow"));
+        QCOMPARE(browser->WindowMode(), 1);
+        QCOMPARE(browser->GetHDRMode(), 0);
         QCOMPARE(dialogs->choiceTexts.size(), 1);  // asked once, before the browser
         w()->SetDialogs(std::make_unique<CMainWindowDialogs>());
         QCOMPARE(w()->LastRequestedFiles(), records.isEmpty() ? files : QStringList());
@@ -417,6 +431,23 @@ private slots:
         // Closed without a choice: an empty project that offers nothing to save.
         if (!opened.isEmpty())
             QVERIFY(!w()->saveProjectAct->isEnabled());
+    }
+
+    // A folder dropped on the window becomes the browser's source folder, 10 ms later.
+    void droppedFolderOpensTheBrowserOnIt()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        HDRBatchWindow* browser = w()->m_pBatchWindow;
+        QString shown;
+        DialogCloser closer([&](QDialog* dialog) {
+            if (dialog == browser)
+                shown = browser->m_pSourcePathLineEdit->text();
+        });
+        w()->DropPaths({dir.path()});
+        QTRY_COMPARE(closer.Closed(), QStringLiteral("HDRBatchWindow"));
+        QCOMPARE(shown, dir.path());
+        QCOMPARE(browser->WindowMode(), 1);
     }
 
     void cancelledNewProjectEndsBrowserAndBatch_data()

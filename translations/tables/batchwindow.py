@@ -156,3 +156,30 @@ for _key, _de, _en, _fr in (
         ("Browser beenden", "Browser schließen.", "Close the browser.", "Fermer le navigateur."),
 ):
     C(W, _key, _de, _en, _fr)
+
+# Found series: the warning of "Selektierte Bilder einladen", each series' tooltip and the
+# commands of its context menu.
+C(W, "Bitte wählen Sie eine oder mehrere Dateien aus.", "Bitte wählen Sie eine oder mehrere Dateien aus.",
+  "Please choose one or more files.", "Veuillez choisir un ou plusieurs fichiers.")
+E = "HDRBatchExposureWidget"
+for _source, _en, _fr in (
+        ("Als Projekt öffnen", "Open as project", "Ouvrir comme projet"),
+        ("Belichtungsreihe deaktivieren", "Deactivate series", "Désactiver la série"),
+        ("Belichtungsreihe entfernen", "Remove series", "Retirer la série"),
+        ("Bild in neue Reihe verschieben", "Move image to a new series", "Déplacer l'image dans une nouvelle série"),
+        ("Bild ausschneiden", "Cut image", "Couper l'image"),
+        ("Bild einfügen", "Paste image", "Coller l'image"),
+        ("Bild entfernen", "Remove image", "Retirer l'image"),
+):
+    C(E, _source, _source, _en, _fr)
+for _key, _de, _en, _fr in (
+        ("gefundene Belichtungsreihe nevko",
+         "Eine gefundene Bildserie. Angehakt wird sie verarbeitet; das Kontextmenü ordnet ihre Bilder um.",
+         "A series found. Ticked, it is processed; its context menu rearranges its images.",
+         "Une série trouvée. Cochée, elle est traitée ; son menu contextuel réorganise ses images."),
+        ("gefundene Belichtungsreihe nevko Browser",
+         "Eine gefundene Bildserie. Bilder anklicken, um sie auszuwählen; ein Doppelklick auf die Vorschau öffnet die Serie.",
+         "A series found. Click images to select them; double-click the preview to open the series.",
+         "Une série trouvée. Cliquez sur les images pour les choisir ; un double-clic sur l'aperçu ouvre la série."),
+):
+    C(E, _key, _de, _en, _fr)

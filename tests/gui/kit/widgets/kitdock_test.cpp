@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QVBoxLayout>
+#include <QEnterEvent>
 #include <QtTest>
 
 #include "gui/kit/hdrcursor.h"
@@ -194,6 +195,21 @@ private slots:
         QVERIFY(!label.IsChecked());
         QVERIFY(label.styleSheet().isEmpty());
         QCOMPARE(clicked.count(), 1);
+    }
+
+    // Entering and leaving the label report themselves, in that order.
+    void exposureLabelEnteredAndLeft()
+    {
+        HDRExposureLabel label;
+        QStringList events;
+        connect(&label, &HDRExposureLabel::entered, &label, [&] { events << QStringLiteral("entered"); });
+        connect(&label, &HDRExposureLabel::left, &label, [&] { events << QStringLiteral("left"); });
+        label.show();
+        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QCoreApplication::sendEvent(&label, &enter);
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(&label, &leave);
+        QCOMPARE(events, QStringList({QStringLiteral("entered"), QStringLiteral("left")}));
     }
 
     void weightColorLabel()

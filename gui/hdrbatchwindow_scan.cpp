@@ -1,0 +1,133 @@
+// Batch window: the source folder (typed, chosen in the folder dialog or dropped on the
+// main window) and the scan that lists it with the kind and name filters. The listing and
+// the filters are the model's (model/batchscan.h); the scan runs on the GUI thread.
+#include "gui/hdrbatchwindow.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QProgressBar>
+
+#include <iostream>
+
+#include "engine/core/RZ_settings.h"
+#include "gui/batchwindowhost.h"
+#include "gui/hdrrawdevelopmentwindow.h"
+#include "gui/kit/GUI_combobox.h"
+#include "gui/kit/GUI_lineedit.h"
+#include "model/batchscan.h"
+#include "model/imageloader.h"
+
+void HDRBatchWindow::startImageLoading()
+{
+    m_pStatusLabel->setText(tr("Der Quellordner wird nach Dateien durchsucht."));
+    repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    const bool trace = RZ_UI_GetShowExecuteKernelOutput() != 0;
+    if (trace)
+        std::cout << "LoadPath: " << m_strSourcePath.toLatin1().constData() << std::endl;
+    StopAndClear();
+    const QStringList listed = BatchListFolder(m_strSourcePath, m_pRecursiveCheckBox->isChecked());
+    if (trace)
+        std::cout << "Batchfiles before Extension Filter: " << listed.size() << std::endl;
+    m_listFoundFiles = BatchFilterFiles(listed, m_pExtensionComboBox->currentData().toInt(),
+                                        m_pFilterTextLineEdit->text());
+    if (trace)
+        std::cout << "Batchfiles after Extension Filter: " << m_listFoundFiles.size() << std::endl;
+    if (m_listFoundFiles.isEmpty()) {
+        m_pStatusLabel->setText(tr("Der Quellordner enthält keine Bilddateien."));
+        return;
+    }
+    m_pStatusLabel->setText(tr("Order wird nach Bildsequenzen durchsucht..."));
+
+    // One load thread per file, in load order, with the load options of this moment.
+    m_pLoader->m_LoadOptions = g_pRAWDevelopment ? g_pRAWDevelopment->GetLoadOptions() : SLoadOptions();
+    for (const QString& file : m_listFoundFiles) {
+        m_pLoader->Enqueue(file, true);
+        connect(m_pLoader->m_vecThreads.last(), &QThread::finished, this, &HDRBatchWindow::loadThreadFinished,
+                Qt::QueuedConnection);
+    }
+    m_pProgressBar->setEnabled(true);
+    m_pProgressBar->setValue(0);
+    m_iLoadThreadsFinished = 0;
+    m_iLoadThreadsStarted = 0;
+    m_bImageLoadingActive = startLoadThreads();
+}
+
+void HDRBatchWindow::StopAndClear()
+{
+    stopImageLoading();
+    clearBatchExposures();
+}
+
+void HDRBatchWindow::pathChanged(const QString&)
+{
+    const QString text = m_pSourcePathLineEdit->text();
+    const QDir folder(text);
+    if (!text.isEmpty() && folder.isAbsolute() && folder.exists()) {
+        if (text != m_strSourcePath) {
+            m_strSourcePath = text;
+            startImageLoading();
+        }
+        return;
+    }
+    m_strSourcePath = QString();
+    m_listFoundFiles.clear();
+    StopAndClear();
+    m_pStatusLabel->setText(tr("Bitte gültigen Quell & Zielordner wählen..."));
+}
+
+void HDRBatchWindow::selectSource()
+{
+    IBatchWindowHost& host = Host();
+    const QString seriesFolder = host.OptionsPath(1);
+    QString start = m_pSourcePathLineEdit->text();
+    if (start.isEmpty()) {
+        start = host.PathFromFolderSettings(QStringLiteral("lastDialogPath"));
+        if (!seriesFolder.isEmpty())
+            start = seriesFolder;
+    }
+    const QString chosen = host.AskFolder(this, tr("Quellpfad auswählen"), start);
+    if (chosen.isEmpty())
+        return;
+    if (seriesFolder.isEmpty())
+        host.PathToFolderSettings(QStringLiteral("lastDialogPath"), chosen);
+    m_pSourcePathLineEdit->setText(QString());
+    m_pSourcePathLineEdit->setText(chosen);
+}
+
+void HDRBatchWindow::Rescan()
+{
+    m_listFoundFiles.clear();
+    startImageLoading();
+}
+
+void HDRBatchWindow::recursiveClicked()
+{
+    Rescan();
+}
+
+void HDRBatchWindow::extensionSelected(int)
+{
+    Rescan();
+}
+
+void HDRBatchWindow::reloadClicked()
+{
+    Rescan();
+}
+
+void HDRBatchWindow::filterTextChanged()
+{
+    if (m_pFilterTextLineEdit->text() == m_strFilterText)
+        return;
+    m_strFilterText = m_pFilterTextLineEdit->text();
+    Rescan();
+}
+
+void HDRBatchWindow::matchModeSelected(int)
+{
+    s_uiNumExposuresPerSeries = unsigned(m_pMatchModeComboBox->currentData().toInt());
+    Rescan();
+}
