@@ -4,7 +4,11 @@
 //                         adjustment away from neutral (geometry included). Counter speedup
 //                         (goal >= 0.7 x cores), cores, load.
 //   BM_RawAdjust_Preview: one preview run of the chain on a 1600 x 1200 picture (pcb_000
-//                         scaled), category -1, the luminance coefficients put back.
+//                         scaled), category -1, the luminance coefficients put back, each
+//                         run on a thread of its own like the RAW window's. Counters faults,
+//                         user_ms, sys_ms per run (after one untimed run); the result's
+//                         checksum on standard error.
+//   BM_RawAdjust_PreviewLarge: the same at the series' size (2048 x 1536).
 //   BM_RawAdjust_Passes:  the preview run's passes one by one, 1 thread and all threads, on
 //                         a 1600 x 1200 and a 400 x 300 picture
 //                         (a timing launcher around the kernel launcher); the table on
@@ -36,6 +40,8 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <sys/resource.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -116,6 +122,30 @@ void Counters(benchmark::State& state)
     state.counters["load"] = benchsupport::LoadAverage();
 }
 
+// Page faults and processor time of this process (all its threads), read with getrusage:
+// figures that a busy machine changes far less than wall times.
+struct Usage {
+    double faults = 0, userMs = 0, systemMs = 0;
+    static Usage Now()
+    {
+        rusage u{};
+        getrusage(RUSAGE_SELF, &u);
+        auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+        return Usage{(double)u.ru_minflt, ms(u.ru_utime), ms(u.ru_stime)};
+    }
+};
+
+// Counters per iteration since `before`: minor page faults, user and system milliseconds
+// of the whole process.
+void UsageCounters(benchmark::State& state, const Usage& before)
+{
+    const Usage now = Usage::Now();
+    const double n = (double)std::max<int64_t>(1, (int64_t)state.iterations());
+    state.counters["faults"] = (now.faults - before.faults) / n;
+    state.counters["user_ms"] = (now.userMs - before.userMs) / n;
+    state.counters["sys_ms"] = (now.systemMs - before.systemMs) / n;
+}
+
 void BM_RawAdjust_Series(benchmark::State& state)
 {
     benchsupport::InitEngineOnce();
@@ -167,10 +197,12 @@ PreviewPicture& Preview()
 }
 
 // The chain with `record` on a width x height picture of a series of seriesWidth x
-// seriesHeight, timed under `label`/threads.
+// seriesHeight, timed under `label`/threads. With ownThread every run goes on a thread of
+// its own, as the RAW window starts one for every preview (its memory then comes from
+// another allocator arena than the main thread's).
 void ChainRow(benchmark::State& state, const char* label, bool ok, uint16_t* picture,
               uint16_t* out, int width, int height, int seriesWidth, int seriesHeight,
-              const RZ_RAWADJUST_DATA& record)
+              const RZ_RAWADJUST_DATA& record, bool ownThread = false)
 {
     benchsupport::InitEngineOnce();
     if (!ok) {
@@ -184,9 +216,27 @@ void ChainRow(benchmark::State& state, const char* label, bool ok, uint16_t* pic
     series.m_uiHeight = seriesHeight;
     CExposureSeries::SRawAdjustRun run;
     run.bRestoreLuminance = true;
-    const double ms = benchrows::Measure(state, std::string(label) + "/" + std::to_string(threadsArg), [&] {
-        series.CalcRAWAdjustOnBuffer(record, width, height, picture, out, -1, 0, 1, 1, run);
-    });
+    auto chain = [&] {
+        if (!ownThread) {
+            series.CalcRAWAdjustOnBuffer(record, width, height, picture, out, -1, 0, 1, 1, run);
+            return;
+        }
+        std::thread worker(
+            [&] { series.CalcRAWAdjustOnBuffer(record, width, height, picture, out, -1, 0, 1, 1, run); });
+        worker.join();
+    };
+    // One untimed run first, so that the counters show the steady state of a preview that
+    // runs again and again.
+    chain();
+    const Usage before = Usage::Now();
+    const double ms = benchrows::Measure(state, std::string(label) + "/" + std::to_string(threadsArg), chain);
+    UsageCounters(state, before);
+    // A checksum of the result (FNV-1a) on standard error, so that a change for speed shows
+    // whether the picture stayed the same.
+    uint32_t sum = 2166136261u;
+    for (size_t i = 0; i < (size_t)width * height * 3; ++i)
+        sum = (sum ^ out[i]) * 16777619u;
+    std::fprintf(stderr, "%s/%d checksum %08x\n", label, threadsArg, sum);
     benchrows::SpeedUp(state, label, threadsArg, ms);
     Counters(state);
 }
@@ -195,7 +245,8 @@ void BM_RawAdjust_Preview(benchmark::State& state)
 {
     benchsupport::InitEngineOnce();
     PreviewPicture& p = Preview();
-    ChainRow(state, "preview", p.ok, p.picture.data(), p.out.data(), 1600, 1200, 2048, 1536, AllSteps());
+    ChainRow(state, "preview", p.ok, p.picture.data(), p.out.data(), 1600, 1200, 2048, 1536, AllSteps(),
+             true);
 }
 
 using benchrows::TimingLauncher;
@@ -338,6 +389,15 @@ RZ_RAWADJUST_DATA ColourNoisePass()
     return r;
 }
 
+// The preview chain at the series' own size (2048 x 1536, pcb_000): its float picture of
+// 16 bytes a pixel is above 32 MB, which the allocator maps afresh for every request.
+void BM_RawAdjust_PreviewLarge(benchmark::State& state)
+{
+    benchsupport::InitEngineOnce();
+    PassPicture& p = Pcb();
+    ChainRow(state, "previewlarge", p.ok, p.picture.data(), p.out.data(), p.w, p.h, p.w, p.h, AllSteps(), true);
+}
+
 void BM_RawAdjust_Lens(benchmark::State& state)
 {
     PassRow(state, "lens", LensPass());
@@ -422,6 +482,7 @@ void Rows(benchmark::internal::Benchmark* b)
 
 BENCHMARK(BM_RawAdjust_Series)->Arg(1)->Arg(0)->Apply(Rows);
 BENCHMARK(BM_RawAdjust_Preview)->Arg(1)->Arg(0)->Apply(Rows);
+BENCHMARK(BM_RawAdjust_PreviewLarge)->Arg(1)->Arg(0)->Apply(Rows);
 BENCHMARK(BM_RawAdjust_Passes)->Arg(1600)->Arg(400)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RawAdjust_Lens)->Arg(1)->Arg(0)->Apply(Rows);
 BENCHMARK(BM_RawAdjust_LensRemap)->Arg(1)->Arg(0)->Apply(Rows);
