@@ -256,6 +256,10 @@ protected:
 private:
     IBatchWindowHost& Host() const;
     QString TooltipText(const char* key) const;
+    // Asks for a folder for `field`, starting at its text, else at the options folder
+    // `optionsPath` (1 series, 3 results), else at "lastDialogPath", which the choice then
+    // updates when no options folder is set.
+    void ChooseFolderInto(QLineEdit* field, int optionsPath, const QString& title);
     // Lists and filters the source folder (status line and found files).
     void startImageLoading();
     // Rescan after a filter change.

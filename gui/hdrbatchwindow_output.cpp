@@ -23,21 +23,7 @@ void HDRBatchWindow::FillFormatComboBox()
 
 void HDRBatchWindow::selectTarget()
 {
-    IBatchWindowHost& host = Host();
-    const QString resultsFolder = host.OptionsPath(3);
-    QString start = m_pTargetPathLineEdit->text();
-    if (start.isEmpty()) {
-        start = host.PathFromFolderSettings(QStringLiteral("lastDialogPath"));
-        if (!resultsFolder.isEmpty())
-            start = resultsFolder;
-    }
-    const QString chosen = host.AskFolder(this, tr("Zielpfad auswählen"), start);
-    if (chosen.isEmpty())
-        return;
-    if (resultsFolder.isEmpty())
-        host.PathToFolderSettings(QStringLiteral("lastDialogPath"), chosen);
-    m_pTargetPathLineEdit->setText(QString());
-    m_pTargetPathLineEdit->setText(chosen);
+    ChooseFolderInto(m_pTargetPathLineEdit, 3, tr("Zielpfad auswählen"));
 }
 
 void HDRBatchWindow::SetResortOptionsVisible()

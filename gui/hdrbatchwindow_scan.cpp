@@ -80,21 +80,26 @@ void HDRBatchWindow::pathChanged(const QString&)
 
 void HDRBatchWindow::selectSource()
 {
+    ChooseFolderInto(m_pSourcePathLineEdit, 1, tr("Quellpfad auswählen"));
+}
+
+void HDRBatchWindow::ChooseFolderInto(QLineEdit* field, int optionsPath, const QString& title)
+{
     IBatchWindowHost& host = Host();
-    const QString seriesFolder = host.OptionsPath(1);
-    QString start = m_pSourcePathLineEdit->text();
+    const QString optionsFolder = host.OptionsPath(optionsPath);
+    QString start = field->text();
     if (start.isEmpty()) {
         start = host.PathFromFolderSettings(QStringLiteral("lastDialogPath"));
-        if (!seriesFolder.isEmpty())
-            start = seriesFolder;
+        if (!optionsFolder.isEmpty())
+            start = optionsFolder;
     }
-    const QString chosen = host.AskFolder(this, tr("Quellpfad auswählen"), start);
+    const QString chosen = host.AskFolder(this, title, start);
     if (chosen.isEmpty())
         return;
-    if (seriesFolder.isEmpty())
+    if (optionsFolder.isEmpty())
         host.PathToFolderSettings(QStringLiteral("lastDialogPath"), chosen);
-    m_pSourcePathLineEdit->setText(QString());
-    m_pSourcePathLineEdit->setText(chosen);
+    field->setText(QString());
+    field->setText(chosen);
 }
 
 void HDRBatchWindow::Rescan()

@@ -3944,7 +3944,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
     </message>
     <message>
         <location filename="../gui/hdrbatchwindow_edit.cpp" line="185"/>
-        <location filename="../gui/hdrbatchwindow_output.cpp" line="60"/>
+        <location filename="../gui/hdrbatchwindow_output.cpp" line="46"/>
         <source>Warnung</source>
         <translation>Warnung</translation>
     </message>
@@ -3955,17 +3955,17 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
     </message>
     <message>
         <location filename="../gui/hdrbatchwindow_edit.cpp" line="186"/>
-        <location filename="../gui/hdrbatchwindow_output.cpp" line="61"/>
+        <location filename="../gui/hdrbatchwindow_output.cpp" line="47"/>
         <source>Ok</source>
         <translation>Ok</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_output.cpp" line="34"/>
+        <location filename="../gui/hdrbatchwindow_output.cpp" line="26"/>
         <source>Zielpfad auswählen</source>
         <translation>Zielpfad auswählen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_output.cpp" line="61"/>
+        <location filename="../gui/hdrbatchwindow_output.cpp" line="47"/>
         <source>Batch Dateisortierung wurde aktiviert.</source>
         <translation>Batch Dateisortierung wurde aktiviert.</translation>
     </message>
@@ -3985,7 +3985,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Order wird nach Bildsequenzen durchsucht...</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_scan.cpp" line="91"/>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="83"/>
         <source>Quellpfad auswählen</source>
         <translation>Quellpfad auswählen</translation>
     </message>

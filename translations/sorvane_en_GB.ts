@@ -3944,7 +3944,7 @@ Brightness matching evens out large differences in brightness (for example light
     </message>
     <message>
         <location filename="../gui/hdrbatchwindow_edit.cpp" line="185"/>
-        <location filename="../gui/hdrbatchwindow_output.cpp" line="60"/>
+        <location filename="../gui/hdrbatchwindow_output.cpp" line="46"/>
         <source>Warnung</source>
         <translation>Warning</translation>
     </message>
@@ -3955,17 +3955,17 @@ Brightness matching evens out large differences in brightness (for example light
     </message>
     <message>
         <location filename="../gui/hdrbatchwindow_edit.cpp" line="186"/>
-        <location filename="../gui/hdrbatchwindow_output.cpp" line="61"/>
+        <location filename="../gui/hdrbatchwindow_output.cpp" line="47"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_output.cpp" line="34"/>
+        <location filename="../gui/hdrbatchwindow_output.cpp" line="26"/>
         <source>Zielpfad auswählen</source>
         <translation>Choose target folder</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_output.cpp" line="61"/>
+        <location filename="../gui/hdrbatchwindow_output.cpp" line="47"/>
         <source>Batch Dateisortierung wurde aktiviert.</source>
         <translation>Batch file sorting is switched on.</translation>
     </message>
@@ -3985,7 +3985,7 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Searching the folder for image sequences...</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_scan.cpp" line="91"/>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="83"/>
         <source>Quellpfad auswählen</source>
         <translation>Choose source folder</translation>
     </message>

@@ -3944,7 +3944,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
     </message>
     <message>
         <location filename="../gui/hdrbatchwindow_edit.cpp" line="185"/>
-        <location filename="../gui/hdrbatchwindow_output.cpp" line="60"/>
+        <location filename="../gui/hdrbatchwindow_output.cpp" line="46"/>
         <source>Warnung</source>
         <translation>Avertissement</translation>
     </message>
@@ -3955,17 +3955,17 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
     </message>
     <message>
         <location filename="../gui/hdrbatchwindow_edit.cpp" line="186"/>
-        <location filename="../gui/hdrbatchwindow_output.cpp" line="61"/>
+        <location filename="../gui/hdrbatchwindow_output.cpp" line="47"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_output.cpp" line="34"/>
+        <location filename="../gui/hdrbatchwindow_output.cpp" line="26"/>
         <source>Zielpfad auswählen</source>
         <translation>Choisir le dossier cible</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_output.cpp" line="61"/>
+        <location filename="../gui/hdrbatchwindow_output.cpp" line="47"/>
         <source>Batch Dateisortierung wurde aktiviert.</source>
         <translation>Le tri des fichiers par lots est activé.</translation>
     </message>
@@ -3985,7 +3985,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Recherche de séquences d&apos;images dans le dossier...</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_scan.cpp" line="91"/>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="83"/>
         <source>Quellpfad auswählen</source>
         <translation>Choisir le dossier source</translation>
     </message>
