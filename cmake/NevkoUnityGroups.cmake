@@ -723,138 +723,141 @@ nevko_unity_group(nevko_gui
   gui/hdrbatchwindow_output.cpp)
 nevko_unity_group(nevko_gui
   gui/hdrbatchexposurewidget.cpp
+  gui/hdrbatchwindow_preview.cpp
+  gui/hdrbatchwindow_run.cpp
   gui/hdrbatchwindow_scan.cpp
   gui/hdrbenchmarkwindow.cpp
   gui/hdrexifdockwidget.cpp
   gui/hdrexposuredockwidget.cpp
-  gui/hdrexposuregroupbox.cpp
-  gui/hdrgradientwindow.cpp
-  gui/hdrhistogramdockwidget.cpp)
+  gui/hdrexposuregroupbox.cpp)
 nevko_unity_group(nevko_gui
   gui/hdrbatchwindow_modes.cpp
+  gui/hdrgradientwindow.cpp
+  gui/hdrhistogramdockwidget.cpp
   gui/hdrhistoryview_strip.cpp
   gui/hdrimagepreview_status.cpp
   gui/hdrinfodockwidget.cpp
   gui/hdroperatordockwidget.cpp
-  gui/hdroperatordockwidget_controls.cpp
-  gui/hdroperatordockwidget_deghost.cpp
-  gui/hdroperatordockwidget_export.cpp)
+  gui/hdroperatordockwidget_controls.cpp)
 nevko_unity_group(nevko_gui
   gui/hdrhistoryview.cpp
+  gui/hdroperatordockwidget_deghost.cpp
+  gui/hdroperatordockwidget_export.cpp
   gui/hdroperatordockwidget_host.cpp
   gui/hdroperatordockwidget_profiles.cpp
   gui/hdroperatordockwidget_project.cpp
   gui/hdroptionswindow.cpp
-  gui/hdroptionswindow_apply.cpp
-  gui/hdroptionswindow_behaviour.cpp
-  gui/hdroptionswindow_pages.cpp)
+  gui/hdroptionswindow_apply.cpp)
 nevko_unity_group(nevko_gui
   gui/hdrimagepreview.cpp
+  gui/hdroptionswindow_behaviour.cpp
+  gui/hdroptionswindow_pages.cpp
   gui/hdroptionswindow_read.cpp
-  gui/hdroptionswindow_settings.cpp
   gui/hdrpanoramaview.cpp
   gui/hdrpositionpicker.cpp
   gui/hdrpositionpicker_display.cpp
-  gui/hdrpostprocessingdockwidget.cpp
-  gui/hdrpostprocessingdockwidget_animation.cpp)
+  gui/hdrpositionpicker_spline.cpp)
 nevko_unity_group(nevko_gui
-  gui/hdrpositionpicker_spline.cpp
+  gui/hdroptionswindow_settings.cpp
+  gui/hdrpostprocessingdockwidget.cpp
+  gui/hdrpostprocessingdockwidget_animation.cpp
   gui/hdrpostprocessingdockwidget_assistants.cpp
   gui/hdrpostprocessingdockwidget_blend.cpp
+  gui/hdrpostprocessingdockwidget_catalogue.cpp
   gui/hdrpostprocessingdockwidget_colorspace.cpp
-  gui/hdrpostprocessingdockwidget_colortones.cpp
+  gui/hdrpostprocessingdockwidget_colortones.cpp)
+nevko_unity_group(nevko_gui
   gui/hdrpostprocessingdockwidget_editmode.cpp
   gui/hdrpostprocessingdockwidget_editor.cpp
-  gui/hdrpostprocessingdockwidget_filmtype.cpp)
-nevko_unity_group(nevko_gui
-  gui/hdrpostprocessingdockwidget_catalogue.cpp
+  gui/hdrpostprocessingdockwidget_filmtype.cpp
   gui/hdrpostprocessingdockwidget_fusion.cpp
   gui/hdrpostprocessingdockwidget_geometry.cpp
   gui/hdrpostprocessingdockwidget_grain.cpp
   gui/hdrpostprocessingdockwidget_greyscale.cpp
-  gui/hdrpostprocessingdockwidget_info.cpp
-  gui/hdrpostprocessingdockwidget_lightmode.cpp
-  gui/hdrpostprocessingdockwidget_optimizer.cpp)
+  gui/hdrpostprocessingdockwidget_info.cpp)
 nevko_unity_group(nevko_gui
+  gui/hdrpostprocessingdockwidget_lightmode.cpp
+  gui/hdrpostprocessingdockwidget_optimizer.cpp
   gui/hdrpostprocessingdockwidget_pages.cpp
   gui/hdrpostprocessingdockwidget_painters.cpp
   gui/hdrpostprocessingdockwidget_panels.cpp
   gui/hdrpostprocessingdockwidget_poi.cpp
   gui/hdrpostprocessingdockwidget_project.cpp
-  gui/hdrpostprocessingdockwidget_radar.cpp
-  gui/hdrpostprocessingdockwidget_save.cpp
-  gui/hdrpostprocessingdockwidget_source.cpp)
+  gui/hdrpostprocessingdockwidget_radar.cpp)
 nevko_unity_group(nevko_gui
   gui/hdrpostprocessingdockwidget_projectassistants.cpp
+  gui/hdrpostprocessingdockwidget_save.cpp
+  gui/hdrpostprocessingdockwidget_source.cpp
   gui/hdrpostprocessingdockwidget_structure.cpp
   gui/hdrpostprocessingdockwidget_vrml.cpp
   gui/hdrpostprocessingdockwidget_webanim.cpp
   gui/hdrpresetcombinewindow.cpp
-  gui/hdrpresetgroupbox.cpp
-  gui/hdrpresetsdockwidget.cpp
-  gui/hdrpresetsdockwidget_browser.cpp)
+  gui/hdrpresetgroupbox.cpp)
 nevko_unity_group(nevko_gui
   gui/hdrpostprocessingdockwidget_projectexport.cpp
+  gui/hdrpresetsdockwidget.cpp
+  gui/hdrpresetsdockwidget_browser.cpp
   gui/hdrpresetsdockwidget_files.cpp
   gui/hdrpresetsdockwidget_filters.cpp
   gui/hdrpresetsdockwidget_gallery.cpp
   gui/hdrpresetsdockwidget_host.cpp
-  gui/hdrpresetsdockwidget_previews.cpp
-  gui/hdrpresetsdockwidget_project.cpp
-  gui/hdrrawdevelopmentwindow.cpp)
+  gui/hdrpresetsdockwidget_previews.cpp)
 nevko_unity_group(nevko_gui
+  gui/hdrpresetsdockwidget_project.cpp
+  gui/hdrrawdevelopmentwindow.cpp
   gui/hdrrawdevelopmentwindow_behaviour.cpp
   gui/hdrrawdevelopmentwindow_settings.cpp
   gui/hdrrawformatwindow.cpp
   gui/hdrshortcutwindow.cpp
   gui/hdrstatisticwindow.cpp
-  gui/hdrstyleselectwindow.cpp
-  gui/hdrtimelinedockwidget.cpp
-  gui/hdrtmstylewindow.cpp)
+  gui/hdrstyleselectwindow.cpp)
 nevko_unity_group(nevko_gui
+  gui/hdrtimelinedockwidget.cpp
+  gui/hdrtmstylewindow.cpp
   gui/hdrwelcomewindow.cpp
   gui/hostexportbuttons.cpp
   gui/inikeyorder.cpp
   gui/luminancebar.cpp
   gui/picturechoicedialog.cpp
-  gui/placeholdercalls.cpp
-  gui/previewlabel.cpp
-  gui/previewlabel_mouse.cpp)
+  gui/placeholdercalls.cpp)
 nevko_unity_group(nevko_gui
   gui/linkbrowser.cpp
+  gui/previewlabel.cpp
+  gui/previewlabel_mouse.cpp
   gui/previewscrollarea.cpp
   gui/rawmodule.cpp
   gui/rawmodulecontrol.cpp
   gui/rawmodulecontrols.cpp
-  gui/rawmodulecustom.cpp
-  gui/rawmoduleexposures.cpp
-  gui/rawmoduleimage.cpp)
+  gui/rawmodulecustom.cpp)
 nevko_unity_group(nevko_gui
+  gui/rawmoduleexposures.cpp
+  gui/rawmoduleimage.cpp
   gui/rawmodulelabel.cpp
   gui/rawmoduleprofiles.cpp
   gui/rawmoduleselector.cpp
   gui/rawmoduletop.cpp
   gui/selectivepainter.cpp
-  gui/selectivepainter_project.cpp
-  gui/sepacontrols.cpp
-  gui/sepaimage.cpp)
+  gui/selectivepainter_project.cpp)
 nevko_unity_group(nevko_gui
-  gui/sepamaskcontrols.cpp
+  gui/sepacontrols.cpp
+  gui/sepaimage.cpp
   gui/separadar.cpp
   gui/sepatexturedb.cpp
   gui/sepathumbnail.cpp
   gui/sepawindow.cpp
   gui/sequenceplayer.cpp
-  gui/sequenceplayer_labels.cpp
-  gui/srcompareimage.cpp)
+  gui/sequenceplayer_labels.cpp)
 nevko_unity_group(nevko_gui
-  gui/sequenceplayer_window.cpp
+  gui/sepamaskcontrols.cpp
+  gui/srcompareimage.cpp
   gui/stencillabel.cpp
-  gui/textureselector.cpp
+  gui/toolwindowframe.cpp
   gui/usertexturecommands.cpp)
 nevko_unity_group(nevko_gui
-  gui/srcomparewindow.cpp
-  gui/toolwindowframe.cpp)
+  gui/sequenceplayer_window.cpp
+  gui/textureselector.cpp)
+nevko_unity_group(nevko_gui
+  gui/srcomparewindow.cpp)
 nevko_unity_group(nevko_gui
   gui/stencilpainter.cpp)
 

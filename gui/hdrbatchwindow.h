@@ -150,6 +150,9 @@ public:
     // Asks for a preview pass over series a and b (both -1: every series), with the fusion
     // recomputed when withFusion; the pass itself answers previewPassRequested.
     void startPreviewCalculation(int a, int b, bool withFusion);
+    // True while a preview pass has requests pending; a start pressed meanwhile waits for
+    // previewPassFinished.
+    bool IsPreviewPassPending() const;
     // Hooks a series widget's commands up to the window's slots and enables its full
     // context menu; once per widget.
     void SetContextMenuEnabledAndConnect(HDRBatchExposureWidget* widget);
@@ -203,6 +206,8 @@ signals:
     // A preview pass over series a and b (-1, -1: all) is wanted (see
     // startPreviewCalculation).
     void previewPassRequested(int a, int b, bool withFusion);
+    // The current preview pass has no request pending any more.
+    void previewPassFinished();
 
 public slots:
     void done(int result) override;

@@ -251,13 +251,6 @@ void HDRBatchWindow::clearPreviewLabel()
     s_pCurrentExposureLabel = nullptr;
 }
 
-void HDRBatchWindow::startPreviewCalculation(int a, int b, bool withFusion)
-{
-    // The preview pass (fusion and preset on every requested series) answers this signal;
-    // until it is connected the thumbnails' last picture stands as each series' preview.
-    emit previewPassRequested(a, b, withFusion);
-}
-
 void HDRBatchWindow::onepicSeriesClicked()
 {
     for (int i = 0; i < m_BatchExposureWidgets.size(); ++i) {
