@@ -461,6 +461,13 @@ void* RZ_FrameAlloc(size_t bytes)
     return std::malloc(bytes);
 }
 
+void* RZ_FrameAllocLarge(size_t bytes)
+{
+    if (bytes == 0 || TakeForcedFailure())
+        return nullptr;
+    return RZ_AllocLarge(bytes);
+}
+
 void RZ_FrameFree(void* block)
 {
     std::free(block);

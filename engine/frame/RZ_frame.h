@@ -511,6 +511,10 @@ void RZ_FrameTaskReducedPlain(TaskFuncParams tp)
 // Intermediate buffers of drivers: malloc / free, except that a pending forced failure
 // (RZ_FrameFailNextAllocations) makes RZ_FrameAlloc return null. bytes 0 gives null.
 void* RZ_FrameAlloc(size_t bytes);
+// The same for large blocks kept between calls: RZ_AllocLarge (2 MB pages where the
+// system offers them, so that passes down columns take fewer TLB misses). Free with
+// RZ_FrameFree.
+void* RZ_FrameAllocLarge(size_t bytes);
 void RZ_FrameFree(void* block);
 
 // The scratch buffer for width x height x pixelBytes bytes (64-bit product) through

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "RZ_interpol.h"
+#include "sampling/RZ_taps.h"
 #include "core/RZ_memory.h"
 #include "core/RZ_prepass.h"
 #include "core/RZ_settings.h"
@@ -77,19 +78,20 @@ void CompositeRow(const SSePa_RowEffect& v, int y)
     const uint16_t* mrow = v.mask + (size_t)v.rows[y] * (size_t)mw;
     uint16_t* p = d->pDestImage + ((size_t)y * (size_t)v.width + (size_t)v.x0) * 3u;
     const float sy = (((float)y / H - 0.5f) * v.fy + 0.5f - v.oy) * (float)mh;
+    // Unrepeated, a row above or below the composite leaves every pixel of the row as it is.
+    if (!v.tiling && (!(sy >= 0.0f) || sy > (float)(mh - 1)))
+        return;
+    // The source rows and the vertical fraction are the same for the whole row.
+    const RZ_Bilinear16Row source(mw, mh, v.image, sy, v.tiling);
     for (int x = v.x0; x < v.x1; ++x, p += 3) {
         const int m = mrow[v.cols[x]];
         if (m == 0)
             continue;
         const float sx = (((float)x / W - 0.5f) * v.fx + 0.5f - v.ox) * (float)mw;
+        if (!v.tiling && (!(sx >= 0.0f) || sx > (float)(mw - 1)))
+            continue;
         int s[3];
-        if (v.tiling) {
-            RZ_tex2D16intBilinearSeemlessToInt(mw, mh, v.image, &s[0], &s[1], &s[2], sx, sy);
-        } else {
-            if (!(sx >= 0.0f) || sx > (float)(mw - 1) || !(sy >= 0.0f) || sy > (float)(mh - 1))
-                continue;
-            RZ_tex2D16intBilinearToInt(mw, mh, v.image, &s[0], &s[1], &s[2], sx, sy);
-        }
+        source.Sample(sx, s);
         for (int c = 0; c < 3; ++c)
             s[c] = RZ_itemp_table[std::min(65535, std::max(0, s[c]))];
         const int G = (m * v.k) >> 16;

@@ -109,13 +109,13 @@ struct SKeptBuffers {
 };
 SKeptBuffers s_kept;
 
-// Makes *block hold at least `bytes`; a failed request keeps the block as it was.
+// Makes *block hold at least `bytes` (from alloc); a failed request keeps the block as it was.
 template <class T>
-bool Reserve(T** block, size_t* capacity, size_t bytes)
+bool Reserve(T** block, size_t* capacity, size_t bytes, void* (*alloc)(size_t) = RZ_FrameAlloc)
 {
     if (*block && *capacity >= bytes)
         return true;
-    T* fresh = static_cast<T*>(RZ_FrameAlloc(bytes));
+    T* fresh = static_cast<T*>(alloc(bytes));
     if (!fresh)
         return false;
     RZ_FrameFree(*block);
@@ -259,7 +259,8 @@ int RZ_UI_CalcSPEffects(SSePa_Data* d)
     uint8_t* prepared = nullptr;
     bool ok = Reserve(&s_kept.cols, &s_kept.colsBytes, (size_t)W * sizeof(int)) &&
               Reserve(&s_kept.rows, &s_kept.rowsBytes, (size_t)H * sizeof(int)) &&
-              Reserve(&s_kept.work, &s_kept.workBytes, plane * (size_t)workPlanes * sizeof(uint16_t));
+              Reserve(&s_kept.work, &s_kept.workBytes, plane * (size_t)workPlanes * sizeof(uint16_t),
+                      RZ_FrameAllocLarge);
     if (ok && anyTexture) {
         persColumns = static_cast<float*>(RZ_FrameAlloc((size_t)W * sizeof(float)));
         persRows = static_cast<float*>(RZ_FrameAlloc((size_t)H * sizeof(float)));

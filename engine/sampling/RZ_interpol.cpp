@@ -3,87 +3,23 @@
 
 #include "align/RZ_alignquality.h"
 #include "core/RZ_math.h"
+#include "sampling/RZ_taps.h"
 
 #include <cmath>
 
 namespace {
 
+using namespace rz_taps;
+
 constexpr float kInv65535 = 1.0f / 65535.0f;
 
-// Keeps a coordinate where its truncation to int is defined; NaN becomes -1e9. Floats of
-// this size have no fraction, so no sample inside a picture changes.
-inline float LimitCoord(float v)
-{
-    return v > -1e9f ? (v < 1e9f ? v : 1e9f) : -1e9f;
-}
-
-// The four neighbours of a sample (pixel pointers) and the 14-bit fractions.
-template <class T>
-struct Taps {
-    const T* p00;  // (ix, iy)
-    const T* p10;  // (ix2, iy)
-    const T* p01;  // (ix, iy2)
-    const T* p11;  // (ix2, iy2)
-    int fx, fy;
-};
-
+// Taps of (ix, iy), (ix2, iy2) in a picture of `width` pixels of `stride` values.
 template <class T>
 inline Taps<T> MakeTaps(const T* picture, int width, int stride, int ix, int iy, int ix2, int iy2,
                         int fx, int fy)
 {
-    const size_t row1 = (size_t)iy * (size_t)width, row2 = (size_t)iy2 * (size_t)width;
-    return Taps<T>{picture + (row1 + (size_t)ix) * stride, picture + (row1 + (size_t)ix2) * stride,
-                   picture + (row2 + (size_t)ix) * stride, picture + (row2 + (size_t)ix2) * stride,
-                   fx, fy};
-}
-
-// Clamped neighbours; fractions from the unclamped truncation (negative left of or above
-// the picture).
-template <class T>
-inline Taps<T> ClampTaps(int width, int height, const T* picture, int stride, float x, float y)
-{
-    x = LimitCoord(x);
-    y = LimitCoord(y);
-    const int tx = (int)x, ty = (int)y;
-    const int ix = RZ_iclamp(tx, 0, width - 1), iy = RZ_iclamp(ty, 0, height - 1);
-    const int ix2 = RZ_imin(ix + 1, width - 1), iy2 = RZ_imin(iy + 1, height - 1);
-    const int fx = (int)(16384.0f * (x - (float)tx));
-    const int fy = (int)((y - (float)ty) * 16384.0f);
-    return MakeTaps(picture, width, stride, ix, iy, ix2, iy2, fx, fy);
-}
-
-// Brings a coordinate into 0 .. n by adding n while it is negative; coordinates more than
-// four sizes away are first reduced with fmod so the loop stays short.
-inline float WrapCoord(float v, int n)
-{
-    v = LimitCoord(v);
-    const float size = (float)n;
-    if (v < -4.0f * size || v >= 4.0f * size)
-        v = std::fmod(v, size);
-    while (v < 0.0f)
-        v += size;
-    return v;
-}
-
-// Wrapped neighbours: the column after the last is the first, likewise for rows.
-template <class T>
-inline Taps<T> WrapTaps(int width, int height, const T* picture, int stride, float x, float y)
-{
-    x = WrapCoord(x, width);
-    y = WrapCoord(y, height);
-    int ix = (int)x, iy = (int)y;
-    while (ix >= width)
-        ix -= width;
-    while (iy >= height)
-        iy -= height;
-    int ix2 = ix + 1, iy2 = iy + 1;
-    if (ix2 >= width)
-        ix2 -= width;
-    if (iy2 >= height)
-        iy2 -= height;
-    const int fx = (int)(16384.0f * (x - (float)(int)x));
-    const int fy = (int)((y - (float)(int)y) * 16384.0f);
-    return MakeTaps(picture, width, stride, ix, iy, ix2, iy2, fx, fy);
+    return RowTaps(RowStart(picture, width, stride, iy), RowStart(picture, width, stride, iy2), stride,
+                   Axis{ix, ix2, fx}, fy);
 }
 
 // Unsigned clamping: truncated coordinates compared as unsigned values, so negative ones
@@ -105,18 +41,6 @@ inline Taps<unsigned short> UnsignedTaps(int width, int height, const unsigned s
     const int fx = (int)(16384.0f * (x - (float)tx));
     const int fy = (int)((y - (float)ty) * 16384.0f);
     return MakeTaps(picture, width, 3, (int)ix, (int)iy, (int)ix2, (int)iy2, fx, fy);
-}
-
-// One channel: down both columns (shift vshift: 14 for 16-bit, 6 for 8-bit sources),
-// then across (shift 14). The vertical products fit 32 bits also for the negative
-// fractions of the clamped members; the horizontal step is taken in 64 bits because
-// extrapolated column values can exceed 16 bits.
-template <int VShift, class T>
-inline int BlendChannel(const Taps<T>& t, int c)
-{
-    const int left = (t.fy * (int)t.p01[c] + (16384 - t.fy) * (int)t.p00[c]) >> VShift;
-    const int right = (t.fy * (int)t.p11[c] + (16384 - t.fy) * (int)t.p10[c]) >> VShift;
-    return (int)(((int64_t)t.fx * right + (int64_t)(16384 - t.fx) * left) >> 14);
 }
 
 // The column step of the RGBUV members: P1 x 256 + ((P2 - P1) x fy >> 6).

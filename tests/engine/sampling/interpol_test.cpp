@@ -3,6 +3,7 @@
 #include "RZ_interpol.h"
 
 #include "align/RZ_alignquality.h"
+#include "sampling/RZ_taps.h"
 
 #include <gtest/gtest.h>
 
@@ -332,4 +333,31 @@ TEST(TextureSampling, NearestGridFetches)
     EXPECT_EQ(RZ_val2D(vals, 0, 7, 3, 2), 13u);
     EXPECT_EQ(RZ_val2D(nullptr, 0, 0, 3, 2), 0u);
     EXPECT_EQ(RZ_tex2D(grid, 0, 0, 0, 2).x, 0.0f);
+}
+
+// The row sampler takes the row part once per row: every sample must equal the per-sample
+// members bit for bit, inside, on and beyond the border, wrapped far away and at NaN.
+TEST(TextureSampling, RowSamplerMatchesPerSampleMembers)
+{
+    const int w = 7, h = 5;
+    const std::vector<uint16_t> p = MakePicture<uint16_t>(w, h, 65535, 11u);
+    const float probes[] = {-40.3f, -7.0f, -1.25f, -0.5f, 0.0f, 0.37f, 1.999f, 3.5f,
+                            4.0f, 5.75f, 6.0f, 6.5f, 9.2f, 31.1f, 1e12f, -1e12f, NAN};
+    for (bool wrap : {false, true})
+        for (float y : probes) {
+            const RZ_Bilinear16Row row(w, h, p.data(), y, wrap);
+            for (float x : probes) {
+                int a[3], b[3];
+                row.Sample(x, a);
+                if (wrap)
+                    RZ_tex2D16intBilinearSeemlessToInt(w, h, p.data(), &b[0], &b[1], &b[2], x, y);
+                else
+                    RZ_tex2D16intBilinearToInt(w, h, p.data(), &b[0], &b[1], &b[2], x, y);
+                for (int c = 0; c < 3; ++c)
+                    ASSERT_EQ(a[c], b[c]) << "wrap " << wrap << " x " << x << " y " << y << " channel " << c;
+            }
+        }
+    int z[3] = {1, 1, 1};
+    RZ_Bilinear16Row(w, h, nullptr, 1.0f, false).Sample(1.0f, z);
+    EXPECT_EQ(z[0] + z[1] + z[2], 0);
 }
