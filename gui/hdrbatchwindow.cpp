@@ -18,6 +18,7 @@
 #include "gui/kit/GUI_combobox.h"
 #include "gui/kit/GUI_lineedit.h"
 #include "gui/kit/GUI_widgetbase.h"
+#include "model/batchrun.h"
 #include "model/imageloader.h"
 #include "runtime/stylesheetcodes.h"
 #include "runtime/themeicon.h"
@@ -374,6 +375,8 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, HDROperatorDockWidget* fusionDoc
 
 HDRBatchWindow::~HDRBatchWindow()
 {
+    // The run's thread ends first: nothing it reports to may be gone.
+    EndRunForDestruction();
     // Load threads end before anything they report to goes.
     stopImageLoading();
     clearBatchExposures();

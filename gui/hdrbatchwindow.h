@@ -20,6 +20,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <QRecursiveMutex>
 #include <QStringList>
 #include <QVarLengthArray>
@@ -28,8 +29,10 @@
 #include <memory>
 
 #include "gui/kit/hdrdialogs.h"
+#include "model/batchresort.h"
 #include "model/exposureseries.h"
 
+class CBatchRun;
 class CExposureBatch;
 class CImageLoader;
 class CLoadThread;
@@ -45,6 +48,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QScrollArea;
+class QThread;
 class QVBoxLayout;
 
 namespace GUI
@@ -283,6 +287,43 @@ private:
     void EndCut();
     // The batch run over the active series.
     void StartRun();
+
+    // ---- the run (hdrbatchwindow_run.cpp) ----
+public:
+    // True while a batch run or a resort pass is going (between its start and its end).
+    bool IsRunActive() const;
+    // The running batch (null outside a process run; tests watch it).
+    CBatchRun* BatchRun() const { return m_pBatchRun.get(); }
+
+private:
+    // While a run goes: shows why the step is refused and returns true.
+    bool RefuseWhileRunning();
+    // Under m_Mutex: starts the requested run once loading and the preview pass are over.
+    void TryRequestedStart();
+    // The run itself (the resort pass with the resort-only box checked).
+    void StartBatchProcess();
+    void StartResortPass();
+    // The stop button: the series under way finishes and is saved, then the run ends.
+    void StopRun();
+    // The controls a run must not change, disabled while it goes.
+    void SetRunControlsEnabled(bool enabled);
+    // Takes the series widget of run entry index out of the view.
+    void RunSeriesDone(int index);
+    // The end of a run or pass: resets the window and shows the closing line.
+    void BatchProcessFinished();
+    void ResortPassFinished();
+    // Destruction: cancels the run and joins its thread and that of a resort pass.
+    void EndRunForDestruction();
+
+    std::unique_ptr<CBatchRun> m_pBatchRun;
+    std::unique_ptr<QThread> m_pResortThread;
+    SBatchResortResult m_ResortResult;  // written by the pass's thread, read after its end
+    // The widget of every run entry (snapshot index), in snapshot order.
+    QVector<QPointer<HDRBatchExposureWidget>> m_vecRunWidgets;
+    QStringList m_listRunProblems;  // skip reasons of the current run
+    QString m_strLastProgressLine;
+    int m_iRunDone = 0;
+    bool m_bRunSignalsConnected = false;
 
     IBatchWindowHost* m_pHost = nullptr;
     HDROperatorDockWidget* m_pHDROperatorDock = nullptr;

@@ -182,18 +182,26 @@ void HDRBatchWindow::DoLeaveBatchWindowActions()
 
 void HDRBatchWindow::closeEvent(QCloseEvent* event)
 {
+    if (RefuseWhileRunning()) {
+        event->ignore();
+        return;
+    }
     DoLeaveBatchWindowActions();
     QDialog::closeEvent(event);
 }
 
 void HDRBatchWindow::reject()
 {
+    if (RefuseWhileRunning())
+        return;
     DoLeaveBatchWindowActions();
     QDialog::reject();
 }
 
 void HDRBatchWindow::done(int result)
 {
+    if (RefuseWhileRunning())
+        return;
     Host().RestoreInfoText();
     defaultClicked();
     RZ_UI_SetAnimCount(0.0f);
@@ -207,6 +215,8 @@ void HDRBatchWindow::cancelClicked()
 
 void HDRBatchWindow::defaultClicked()
 {
+    if (RefuseWhileRunning())
+        return;
     IBatchWindowHost& host = Host();
     m_pSourcePathLineEdit->setText(QString());
     m_pRecursiveCheckBox->setChecked(host.RecursiveByDefault());

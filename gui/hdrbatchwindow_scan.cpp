@@ -21,6 +21,8 @@
 
 void HDRBatchWindow::startImageLoading()
 {
+    if (RefuseWhileRunning())
+        return;
     m_pStatusLabel->setText(tr("Der Quellordner wird nach Dateien durchsucht."));
     repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -63,6 +65,13 @@ void HDRBatchWindow::StopAndClear()
 
 void HDRBatchWindow::pathChanged(const QString&)
 {
+    if (RefuseWhileRunning()) {
+        // The series of the run's source folder stay: the field shows that folder again.
+        const bool blocked = m_pSourcePathLineEdit->blockSignals(true);
+        m_pSourcePathLineEdit->setText(m_strSourcePath);
+        m_pSourcePathLineEdit->blockSignals(blocked);
+        return;
+    }
     const QString text = m_pSourcePathLineEdit->text();
     const QDir folder(text);
     if (!text.isEmpty() && folder.isAbsolute() && folder.exists()) {
@@ -104,6 +113,8 @@ void HDRBatchWindow::ChooseFolderInto(QLineEdit* field, int optionsPath, const Q
 
 void HDRBatchWindow::Rescan()
 {
+    if (RefuseWhileRunning())
+        return;
     m_listFoundFiles.clear();
     startImageLoading();
 }

@@ -3516,343 +3516,343 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>HDRBatchWindow</name>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="80"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="81"/>
         <location filename="../gui/hdrbatchwindow_modes.cpp" line="58"/>
         <source>Stapelverarbeitung</source>
         <translation>Stapelverarbeitung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="92"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="93"/>
         <source>Quelldaten</source>
         <translation>Quelldaten</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="93"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="94"/>
         <source>Ausgabedaten</source>
         <translation>Ausgabedaten</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="99"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="100"/>
         <source>Quellordner:</source>
         <translation>Quellordner:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="106"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="107"/>
         <source>Tooltip Quellpfad auswählen</source>
         <translation>Quellordner auswählen.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="112"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="113"/>
         <source>Zuordnung:</source>
         <translation>Zuordnung:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="115"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="116"/>
         <source>Automatische Zuordnung</source>
         <translation>Automatische Zuordnung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="115"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="116"/>
         <source>Einzelbilder</source>
         <translation>Einzelbilder</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="116"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="117"/>
         <source>2-Bilder Gruppierung</source>
         <translation>2-Bilder Gruppierung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="116"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="117"/>
         <source>3-Bilder Gruppierung</source>
         <translation>3-Bilder Gruppierung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="117"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="118"/>
         <source>4-Bilder Gruppierung</source>
         <translation>4-Bilder Gruppierung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="117"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="118"/>
         <source>5-Bilder Gruppierung</source>
         <translation>5-Bilder Gruppierung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="118"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="119"/>
         <source>6-Bilder Gruppierung</source>
         <translation>6-Bilder Gruppierung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="118"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="119"/>
         <source>7-Bilder Gruppierung</source>
         <translation>7-Bilder Gruppierung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="119"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="120"/>
         <source>8-Bilder Gruppierung</source>
         <translation>8-Bilder Gruppierung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="119"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="120"/>
         <source>9-Bilder Gruppierung</source>
         <translation>9-Bilder Gruppierung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="122"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="123"/>
         <source>Zuordnungsverfahren wählen</source>
         <translation>Wie die Bilder zu Serien zusammengefasst werden.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="131"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="132"/>
         <source>Unterverzeichnisse einbeziehen</source>
         <translation>Unterverzeichnisse einbeziehen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="132"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="133"/>
         <source>Checkbox rekursiv</source>
         <translation>Auch die Bilder aller Unterordner suchen.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="138"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="139"/>
         <source>Zielordner:</source>
         <translation>Zielordner:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="145"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="146"/>
         <source>Tooltip Ausgabepfad auswählen</source>
         <translation>Zielordner auswählen.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="151"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="152"/>
         <source>Zielformat:</source>
         <translation>Zielformat:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="153"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="154"/>
         <source>Speicherformat wählen</source>
         <translation>Dateiformat der Ergebnisse.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="160"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="161"/>
         <source>Dateien auf Festplatte umsortieren</source>
         <translation>Dateien auf Festplatte umsortieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="161"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="162"/>
         <source>tooltip Dateien auf Festplatte umsortieren</source>
         <translation>Kopiert die Bilder jeder Serie unter nummerierten Namen in den Zielordner, statt sie zu verarbeiten.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="166"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="167"/>
         <source>Namensmaske:</source>
         <translation>Namensmaske:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="169"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="170"/>
         <source>tooltip Namensmaske LineEdit</source>
         <translation>Name der Kopien; jede Folge von # wird zur Seriennummer, dann zur Bildnummer.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="178"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="179"/>
         <source>Tooltip RenameMask Default Button</source>
         <translation>Namensmaske zurücksetzen.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="187"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="188"/>
         <source>Originaldateien löschen</source>
         <translation>Originaldateien löschen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="188"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="189"/>
         <source>tooltip Originaldateien löschen</source>
         <translation>Löscht jede Quelldatei, sobald ihre Kopie vollständig ist.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="195"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="196"/>
         <source>Unterverzeichnis pro Sequenz anlegen</source>
         <translation>Unterverzeichnis pro Sequenz anlegen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="196"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="197"/>
         <source>tooltip Unterverzeichnis anlegen</source>
         <translation>Legt für jede Serie einen eigenen Unterordner an.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="202"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="203"/>
         <source>Dateifilter</source>
         <translation>Dateifilter</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="205"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="206"/>
         <source>Dateityp:</source>
         <translation>Dateityp:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="207"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="208"/>
         <source>alle Bilder</source>
         <translation>alle Bilder</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="208"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="209"/>
         <source>Kamera RAW</source>
         <translation>Kamera RAW</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="209"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="210"/>
         <source>Jpeg</source>
         <translation>Jpeg</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="210"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="211"/>
         <source>Tif</source>
         <translation>Tif</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="211"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="212"/>
         <source>Png</source>
         <translation>Png</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="212"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="213"/>
         <source>HDR-Formate</source>
         <translation>HDR-Formate</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="213"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="214"/>
         <source>tooltip Dateiextension Filter wählen</source>
         <translation>Welche Dateiarten gesucht werden.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="219"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="220"/>
         <source>Textfilter:</source>
         <translation>Textfilter:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="221"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="222"/>
         <source>tooltip Textfilter eingeben</source>
         <translation>Nur Dateien, deren Name diesen Text enthält.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="231"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="232"/>
         <source>Verarbeitung</source>
         <translation>Verarbeitung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="240"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="241"/>
         <source>Algorithmus:</source>
         <translation>Algorithmus:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="249"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="250"/>
         <source>Batch HDR Preset nevko</source>
         <translation>Fusionsverfahren der Stapelverarbeitung.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="257"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="258"/>
         <source>PP Voreinstellung:</source>
         <translation>PP Voreinstellung:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="260"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="261"/>
         <source>Batch PostProcessing Preset</source>
         <translation>Voreinstellung, mit der jedes Ergebnis fertiggestellt wird.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="267"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="268"/>
         <source>360 Grad Panorama mode</source>
         <translation>360 Grad Panorama mode</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="268"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="269"/>
         <source>tooltip 360 Grad Panorama mode</source>
         <translation>Ränder als 360-Grad-Panorama behandeln.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="272"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="273"/>
         <source>automatische Bildoptimierung</source>
         <translation>automatische Bildoptimierung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="273"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="274"/>
         <source>tooltip automatische Bildoptimierung</source>
         <translation>Jedes Ergebnis automatisch optimieren.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="278"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="279"/>
         <source>Bildsequenzen</source>
         <translation>Bildsequenzen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="280"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="281"/>
         <source>Batch Belichtungsreihenbereich</source>
         <translation>Die gefundenen Bildserien.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="295"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="296"/>
         <source>Button alle Reihen aktivieren</source>
         <translation>Alle Reihen aktivieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="296"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="297"/>
         <source>alle Reihen aktivieren</source>
         <translation>Alle Serien für die Verarbeitung auswählen.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="298"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="299"/>
         <source>Button alle Reihen deaktivieren</source>
         <translation>Alle Reihen deaktivieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="299"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="300"/>
         <source>alle Reihen deaktivieren</source>
         <translation>Keine Serie verarbeiten.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="301"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="302"/>
         <source>Button 1-Bild Reihen entfernen</source>
         <translation>1-Bild-Reihen entfernen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="302"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="303"/>
         <source>1-Bild Reihen entfernen</source>
         <translation>Serien mit nur einem Bild herausnehmen.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="304"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="305"/>
         <source>Button selektierte einladen</source>
         <translation>Ausgewählte Bilder laden</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="305"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="306"/>
         <source>Selektierte Bilder einladen</source>
         <translation>Die angehakten Bilder im Hauptfenster öffnen.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="343"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="344"/>
         <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
         <translation>Alle Einstellungen zurücksetzen.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="347"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="348"/>
         <source>Abbrechen</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="348"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="349"/>
         <source>Stapelverarbeitung Abbrechen</source>
         <translation>Fenster schließen.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="355"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="356"/>
         <source>Stapelverarbeitung starten</source>
         <translation>Alle aktiven Serien verarbeiten.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="360"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="361"/>
         <source>Batchbutton Beenden</source>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="361"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="362"/>
         <source>Browser beenden</source>
         <translation>Browser schließen.</translation>
     </message>
@@ -3872,13 +3872,13 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>&lt;b&gt;Stapelverarbeitung&lt;/b&gt;&lt;br&gt;Wählen Sie einen Quellordner: Nevko sucht darin die Bildserien, zeigt für jede eine Vorschau und verarbeitet alle aktiven Serien in den Zielordner.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_modes.cpp" line="221"/>
-        <location filename="../gui/hdrbatchwindow_scan.cpp" line="78"/>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="231"/>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="87"/>
         <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
         <translation>Bitte gültigen Quell &amp; Zielordner wählen...</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_modes.cpp" line="223"/>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="233"/>
         <source>Starten</source>
         <translation>Starten</translation>
     </message>
@@ -3970,24 +3970,60 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Batch Dateisortierung wurde aktiviert.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_scan.cpp" line="24"/>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="26"/>
         <source>Der Quellordner wird nach Dateien durchsucht.</source>
         <translation>Der Quellordner wird nach Dateien durchsucht.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_scan.cpp" line="39"/>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="41"/>
         <source>Der Quellordner enthält keine Bilddateien.</source>
         <translation>Der Quellordner enthält keine Bilddateien.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_scan.cpp" line="42"/>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="44"/>
         <source>Order wird nach Bildsequenzen durchsucht...</source>
         <translation>Order wird nach Bildsequenzen durchsucht...</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_scan.cpp" line="83"/>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="92"/>
         <source>Quellpfad auswählen</source>
         <translation>Quellpfad auswählen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_run.cpp" line="57"/>
+        <source>Die Stapelverarbeitung läuft noch. Bitte zuerst stoppen.</source>
+        <translation>Die Stapelverarbeitung läuft noch. Bitte zuerst stoppen.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_run.cpp" line="105"/>
+        <source>starte...</source>
+        <translation>starte...</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_run.cpp" line="181"/>
+        <source>wird berechnet...</source>
+        <translation>wird berechnet...</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_run.cpp" line="189"/>
+        <location filename="../gui/hdrbatchwindow_run.cpp" line="207"/>
+        <source>Wird abgebrochen</source>
+        <translation>Wird abgebrochen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_run.cpp" line="194"/>
+        <source>Stopp</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_run.cpp" line="196"/>
+        <source>Progress Stapelverarbeitung starten</source>
+        <translation>Stapelverarbeitung wird gestartet</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_run.cpp" line="264"/>
+        <source>Dateien werden umsortiert...</source>
+        <translation>Dateien werden umsortiert...</translation>
     </message>
 </context>
 <context>

@@ -3516,343 +3516,343 @@ Brightness matching evens out large differences in brightness (for example light
 <context>
     <name>HDRBatchWindow</name>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="80"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="81"/>
         <location filename="../gui/hdrbatchwindow_modes.cpp" line="58"/>
         <source>Stapelverarbeitung</source>
         <translation>Batch processing</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="92"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="93"/>
         <source>Quelldaten</source>
         <translation>Source</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="93"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="94"/>
         <source>Ausgabedaten</source>
         <translation>Output</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="99"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="100"/>
         <source>Quellordner:</source>
         <translation>Source folder:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="106"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="107"/>
         <source>Tooltip Quellpfad auswählen</source>
         <translation>Choose the source folder.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="112"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="113"/>
         <source>Zuordnung:</source>
         <translation>Grouping:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="115"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="116"/>
         <source>Automatische Zuordnung</source>
         <translation>Automatic grouping</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="115"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="116"/>
         <source>Einzelbilder</source>
         <translation>Single images</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="116"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="117"/>
         <source>2-Bilder Gruppierung</source>
         <translation>Groups of 2 images</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="116"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="117"/>
         <source>3-Bilder Gruppierung</source>
         <translation>Groups of 3 images</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="117"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="118"/>
         <source>4-Bilder Gruppierung</source>
         <translation>Groups of 4 images</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="117"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="118"/>
         <source>5-Bilder Gruppierung</source>
         <translation>Groups of 5 images</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="118"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="119"/>
         <source>6-Bilder Gruppierung</source>
         <translation>Groups of 6 images</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="118"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="119"/>
         <source>7-Bilder Gruppierung</source>
         <translation>Groups of 7 images</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="119"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="120"/>
         <source>8-Bilder Gruppierung</source>
         <translation>Groups of 8 images</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="119"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="120"/>
         <source>9-Bilder Gruppierung</source>
         <translation>Groups of 9 images</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="122"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="123"/>
         <source>Zuordnungsverfahren wählen</source>
         <translation>How the images are grouped into series.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="131"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="132"/>
         <source>Unterverzeichnisse einbeziehen</source>
         <translation>Include subfolders</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="132"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="133"/>
         <source>Checkbox rekursiv</source>
         <translation>Also search the images of every subfolder.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="138"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="139"/>
         <source>Zielordner:</source>
         <translation>Target folder:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="145"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="146"/>
         <source>Tooltip Ausgabepfad auswählen</source>
         <translation>Choose the target folder.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="151"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="152"/>
         <source>Zielformat:</source>
         <translation>Output format:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="153"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="154"/>
         <source>Speicherformat wählen</source>
         <translation>File format of the results.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="160"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="161"/>
         <source>Dateien auf Festplatte umsortieren</source>
         <translation>Re-sort files on disk</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="161"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="162"/>
         <source>tooltip Dateien auf Festplatte umsortieren</source>
         <translation>Copies the images of every series under numbered names into the target folder instead of processing them.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="166"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="167"/>
         <source>Namensmaske:</source>
         <translation>Name mask:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="169"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="170"/>
         <source>tooltip Namensmaske LineEdit</source>
         <translation>Name of the copies; each run of # becomes the series number, then the image number.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="178"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="179"/>
         <source>Tooltip RenameMask Default Button</source>
         <translation>Reset the name mask.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="187"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="188"/>
         <source>Originaldateien löschen</source>
         <translation>Delete original files</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="188"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="189"/>
         <source>tooltip Originaldateien löschen</source>
         <translation>Deletes each source file once its copy is complete.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="195"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="196"/>
         <source>Unterverzeichnis pro Sequenz anlegen</source>
         <translation>One subfolder per sequence</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="196"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="197"/>
         <source>tooltip Unterverzeichnis anlegen</source>
         <translation>Makes a subfolder of its own for every series.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="202"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="203"/>
         <source>Dateifilter</source>
         <translation>File filter</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="205"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="206"/>
         <source>Dateityp:</source>
         <translation>File type:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="207"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="208"/>
         <source>alle Bilder</source>
         <translation>All images</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="208"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="209"/>
         <source>Kamera RAW</source>
         <translation>Camera RAW</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="209"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="210"/>
         <source>Jpeg</source>
         <translation>JPEG</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="210"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="211"/>
         <source>Tif</source>
         <translation>TIFF</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="211"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="212"/>
         <source>Png</source>
         <translation>PNG</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="212"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="213"/>
         <source>HDR-Formate</source>
         <translation>HDR formats</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="213"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="214"/>
         <source>tooltip Dateiextension Filter wählen</source>
         <translation>Which kinds of file are searched.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="219"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="220"/>
         <source>Textfilter:</source>
         <translation>Text filter:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="221"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="222"/>
         <source>tooltip Textfilter eingeben</source>
         <translation>Only files whose name holds this text.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="231"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="232"/>
         <source>Verarbeitung</source>
         <translation>Processing</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="240"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="241"/>
         <source>Algorithmus:</source>
         <translation>Algorithm:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="249"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="250"/>
         <source>Batch HDR Preset nevko</source>
         <translation>Fusion method of the batch.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="257"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="258"/>
         <source>PP Voreinstellung:</source>
         <translation>Finishing preset:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="260"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="261"/>
         <source>Batch PostProcessing Preset</source>
         <translation>Preset that finishes every result.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="267"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="268"/>
         <source>360 Grad Panorama mode</source>
         <translation>360 degree panorama mode</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="268"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="269"/>
         <source>tooltip 360 Grad Panorama mode</source>
         <translation>Treat the edges as a 360 degree panorama.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="272"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="273"/>
         <source>automatische Bildoptimierung</source>
         <translation>Automatic image optimisation</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="273"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="274"/>
         <source>tooltip automatische Bildoptimierung</source>
         <translation>Optimise every result automatically.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="278"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="279"/>
         <source>Bildsequenzen</source>
         <translation>Image sequences</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="280"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="281"/>
         <source>Batch Belichtungsreihenbereich</source>
         <translation>The image series found.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="295"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="296"/>
         <source>Button alle Reihen aktivieren</source>
         <translation>Activate all series</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="296"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="297"/>
         <source>alle Reihen aktivieren</source>
         <translation>Select every series for processing.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="298"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="299"/>
         <source>Button alle Reihen deaktivieren</source>
         <translation>Deactivate all series</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="299"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="300"/>
         <source>alle Reihen deaktivieren</source>
         <translation>Process no series.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="301"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="302"/>
         <source>Button 1-Bild Reihen entfernen</source>
         <translation>Remove one-image series</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="302"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="303"/>
         <source>1-Bild Reihen entfernen</source>
         <translation>Take out series of a single image.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="304"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="305"/>
         <source>Button selektierte einladen</source>
         <translation>Load selected images</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="305"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="306"/>
         <source>Selektierte Bilder einladen</source>
         <translation>Open the ticked images in the main window.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="343"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="344"/>
         <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
         <translation>Reset every setting.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="347"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="348"/>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="348"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="349"/>
         <source>Stapelverarbeitung Abbrechen</source>
         <translation>Close the window.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="355"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="356"/>
         <source>Stapelverarbeitung starten</source>
         <translation>Process every active series.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="360"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="361"/>
         <source>Batchbutton Beenden</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="361"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="362"/>
         <source>Browser beenden</source>
         <translation>Close the browser.</translation>
     </message>
@@ -3872,13 +3872,13 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>&lt;b&gt;Batch processing&lt;/b&gt;&lt;br&gt;Choose a source folder: Nevko finds the image series in it, previews each and processes every active series into the target folder.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_modes.cpp" line="221"/>
-        <location filename="../gui/hdrbatchwindow_scan.cpp" line="78"/>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="231"/>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="87"/>
         <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
         <translation>Please choose valid source and target folders...</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_modes.cpp" line="223"/>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="233"/>
         <source>Starten</source>
         <translation>Start</translation>
     </message>
@@ -3970,24 +3970,60 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Batch file sorting is switched on.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_scan.cpp" line="24"/>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="26"/>
         <source>Der Quellordner wird nach Dateien durchsucht.</source>
         <translation>Searching the source folder for files.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_scan.cpp" line="39"/>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="41"/>
         <source>Der Quellordner enthält keine Bilddateien.</source>
         <translation>The source folder holds no image files.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_scan.cpp" line="42"/>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="44"/>
         <source>Order wird nach Bildsequenzen durchsucht...</source>
         <translation>Searching the folder for image sequences...</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_scan.cpp" line="83"/>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="92"/>
         <source>Quellpfad auswählen</source>
         <translation>Choose source folder</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_run.cpp" line="57"/>
+        <source>Die Stapelverarbeitung läuft noch. Bitte zuerst stoppen.</source>
+        <translation>The batch is still running. Please stop it first.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_run.cpp" line="105"/>
+        <source>starte...</source>
+        <translation>starting...</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_run.cpp" line="181"/>
+        <source>wird berechnet...</source>
+        <translation>calculating...</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_run.cpp" line="189"/>
+        <location filename="../gui/hdrbatchwindow_run.cpp" line="207"/>
+        <source>Wird abgebrochen</source>
+        <translation>Cancelling</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_run.cpp" line="194"/>
+        <source>Stopp</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_run.cpp" line="196"/>
+        <source>Progress Stapelverarbeitung starten</source>
+        <translation>Starting the batch</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_run.cpp" line="264"/>
+        <source>Dateien werden umsortiert...</source>
+        <translation>Re-sorting files...</translation>
     </message>
 </context>
 <context>

@@ -1,11 +1,22 @@
 // Shared helpers of the batch window tests: preview-size image records made from generated
-// pictures (no file is read), so series widgets can be filled without loading.
+// pictures (no file is read), so series widgets can be filled without loading; small copies
+// of the test photos; a batch window over a main window.
 #pragma once
 
 #include <FreeImage.h>
 
+#include <QDir>
+#include <QFile>
+#include <QMainWindow>
 #include <QString>
+#include <QStringList>
 
+#include <memory>
+
+#include "gui/batchwindowhost.h"
+#include "gui/hdrbatchwindow.h"
+#include "gui/hdroperatordockwidget.h"
+#include "guitestsupport.h"
 #include "model/exposure.h"
 
 namespace batchtest {
@@ -36,5 +47,53 @@ inline CExposureBatch* MakeRecord(const QString& path, unsigned width = 300, uns
     }
     return record;
 }
+
+// Writes JPEG copies of the first count shots (by name) of the test photo folder sub into
+// folder, each at 1 / divisor of its size; false when a shot cannot be read or written.
+inline bool CopyScaledShots(const QString& sub, int count, int divisor, const QString& folder)
+{
+    const QDir source(QStringLiteral(NEVKO_TESTDATA_DIR) + QLatin1Char('/') + sub);
+    const QStringList names =
+        source.entryList({QStringLiteral("*.jpg"), QStringLiteral("*.JPG")}, QDir::Files, QDir::Name);
+    if (names.size() < count)
+        return false;
+    for (int i = 0; i < count; ++i) {
+        FIBITMAP* full = FreeImage_Load(FIF_JPEG, QFile::encodeName(source.filePath(names[i])).constData(), 0);
+        if (!full)
+            return false;
+        FIBITMAP* small = FreeImage_Rescale(full, int(FreeImage_GetWidth(full)) / divisor,
+                                            int(FreeImage_GetHeight(full)) / divisor, FILTER_BOX);
+        FreeImage_Unload(full);
+        if (!small)
+            return false;
+        const QByteArray target = QFile::encodeName(folder + QLatin1Char('/') + names[i]);
+        const bool saved = FreeImage_Save(FIF_JPEG, small, target.constData(), JPEG_QUALITYSUPERB) != 0;
+        FreeImage_Unload(small);
+        if (!saved)
+            return false;
+    }
+    return true;
+}
+
+// A batch window for a batch of finished results over a main window of width x height, with
+// a fusion dock and the default host, in a user folder of its own.
+struct BatchWindowSetup {
+    guitest::TempUserFolder user;
+    QMainWindow main;
+    IBatchWindowHost host;
+    std::unique_ptr<HDROperatorDockWidget> fusion;
+    std::unique_ptr<HDRBatchWindow> window;
+
+    explicit BatchWindowSetup(int width = 1200, int height = 1000)
+    {
+        main.setGeometry(0, 0, width, height);
+        fusion.reset(new HDROperatorDockWidget(QStringLiteral("Fusion"), &main));
+        window.reset(new HDRBatchWindow(&main, fusion.get(), nullptr));
+        window->SetHost(&host);
+        window->setWindowMode(0);
+        window->setHDRMode(0);
+    }
+    HDRBatchWindow& w() { return *window; }
+};
 
 }  // namespace batchtest

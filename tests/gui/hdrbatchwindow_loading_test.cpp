@@ -13,6 +13,7 @@
 
 #include <memory>
 
+#include "batchseriestestsupport.h"
 #include "engine/core/RZ_settings.h"
 #include "gui/batchwindowhost.h"
 #include "gui/hdrbatchexposurewidget.h"
@@ -48,24 +49,7 @@ QStringList Names(const HDRBatchExposureWidget* w)
     return names;
 }
 
-struct Fixture {
-    guitest::TempUserFolder folder;
-    QMainWindow main;
-    IBatchWindowHost host;
-    std::unique_ptr<HDROperatorDockWidget> fusion;
-    std::unique_ptr<HDRBatchWindow> window;
-
-    Fixture()
-    {
-        main.setGeometry(0, 0, 1200, 1000);
-        fusion.reset(new HDROperatorDockWidget(QStringLiteral("Fusion"), &main));
-        window.reset(new HDRBatchWindow(&main, fusion.get(), nullptr));
-        window->SetHost(&host);
-        window->setWindowMode(0);
-        window->setHDRMode(0);
-    }
-    HDRBatchWindow& w() { return *window; }
-};
+using Fixture = batchtest::BatchWindowSetup;
 
 }  // namespace
 
