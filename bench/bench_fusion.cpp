@@ -1,6 +1,6 @@
 // Fusion throughput: normalisation and weighted fusion of a series of 8 exposures of
-// 12 megapixels in 64 row bands on the task pool (the driver's split), the fusion with and
-// beside the depth map, and the map smoothing kernel on one map.
+// 12 megapixels in 64 row bands on the task pool (the driver's split), and the map
+// smoothing kernel on one map.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -13,7 +13,6 @@
 #include "core/RZ_settings.h"
 #include "core/RZ_tasks.h"
 #include "frame/RZ_lutpasses.h"
-#include "fusion/RZ_fusionsweep.h"
 #include "bench_support.h"
 
 namespace {
@@ -103,32 +102,6 @@ void BM_WeightedFusionOneBand(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * (int64_t)kWidth * kHeight / 8);
 }
 BENCHMARK(BM_WeightedFusionOneBand)->Unit(benchmark::kMillisecond);
-
-// The last round's fusion and depth map: the two runners one after the other (two sweeps
-// over the weight and manual maps), and the fusion with the depth rows in its bands (one
-// sweep). Processor time is the figure to compare on a busy machine.
-void FusionAndDepth(benchmark::State& state, bool oneSweep)
-{
-    Series& series = TheSeries();
-    std::vector<uint16_t> depth((size_t)kWidth * kHeight * 3);
-    series.record->depthmap = depth.data();
-    RZ_Pre_calcPixelMWtable(0.5f);
-    for (auto _ : state) {
-        RZ_UI_ResetHDRFusionStatistics();
-        if (oneSweep) {
-            RZ_MT_calcHDRfusionDepthBands(series.record.get(), 64, 0);
-        } else {
-            RZ_MT_calcHDRfusionBands(series.record.get(), 64);
-            RZ_MT_calcDepthMapFusionBands(series.record.get(), 64, 0);
-        }
-    }
-    series.record->depthmap = nullptr;
-    state.SetItemsProcessed(state.iterations() * (int64_t)kWidth * kHeight);
-}
-void BM_FusionThenDepthMap(benchmark::State& state) { FusionAndDepth(state, false); }
-void BM_FusionWithDepthRows(benchmark::State& state) { FusionAndDepth(state, true); }
-BENCHMARK(BM_FusionThenDepthMap)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
-BENCHMARK(BM_FusionWithDepthRows)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 void BM_MapSmoothing(benchmark::State& state)
 {

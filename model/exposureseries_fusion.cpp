@@ -19,7 +19,6 @@
 #include "engine/RZ_calc.h"
 #include "engine/core/RZ_fingerprint.h"
 #include "engine/core/RZ_memory.h"
-#include "engine/fusion/RZ_fusionsweep.h"
 #include "engine/RZ_calccl.h"
 #include "engine/RZ_calc_hdr.h"
 #include "engine/RZ_kernels.h"
@@ -441,30 +440,6 @@ bool PostProcess(SFusionRun& run, RZ_HDR_DATA& record, RZ_Params& params, float 
     return true;
 }
 
-// The series' depth buffer grown to the record's size (sizes set) and the record pointed
-// at it; nothing written. False without buffer (sizes 0).
-bool AttachDepthMap(CExposureSeries& series, RZ_HDR_DATA* record)
-{
-    if (!record || record->width <= 0 || record->height <= 0)
-        return false;
-    const size_t pixels = (size_t)record->width * (size_t)record->height;
-    if (!series.m_pDepthMap || pixels > (size_t)std::max(0, series.m_iDepthMapCapacity)) {
-        std::free(series.m_pDepthMap);
-        series.m_pDepthMap = pixels <= (size_t)INT32_MAX
-                                 ? static_cast<unsigned short*>(std::malloc(pixels * 6u))
-                                 : nullptr;
-        series.m_iDepthMapCapacity = series.m_pDepthMap ? (int)pixels : 0;
-    }
-    series.m_iDepthMapWidth = record->width;
-    series.m_iDepthMapHeight = record->height;
-    record->depthmap = series.m_pDepthMap;
-    if (!series.m_pDepthMap) {
-        series.m_iDepthMapWidth = series.m_iDepthMapHeight = 0;
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 // ---- Fusion -----------------------------------------------------------------------------
@@ -707,9 +682,7 @@ bool CExposureSeries::HDR(bool force, bool fullSizeOnly)
         }
         record.result = pictures.result;
 
-        // Pass step 8: the rounds. depthInBands: the depth rows were written with the
-        // fusion's and the map awaits round step 14.
-        bool depthInBands = false;
+        // Pass step 8: the rounds.
         for (int k = 0; k < N && !failed; ++k) {
             const float f = (float)k / (float)N;
 
@@ -833,13 +806,7 @@ bool CExposureSeries::HDR(bool force, bool fullSizeOnly)
             RZ_ClearBuffer();
             RZ_UI_SetIsHDRLuminanceBalanceNeeded(0);
             RZ_UI_ResetHDRFusionStatistics();
-            // The last round's depth map (round step 14) reads only the weight and manual
-            // maps the fusion reads: its rows are written in the fusion's bands, one sweep.
-            depthInBands = k == N - 1 && AttachDepthMap(*this, &record);
-            code = depthInBands
-                       ? RZ_MT_calcHDRfusionDepthBands(&record, 64,
-                                                      m_FusionSettings.bDepthmapInvert ? 1 : 0)
-                       : RZ_MT_calcHDRfusionBands(&record, 64);
+            code = RZ_MT_calcHDRfusionBands(&record, 64);
             if (code < 0) {
                 failure = StepFailure("RZ_UI_calcHDRfusion", code);
                 failed = true;
@@ -864,8 +831,7 @@ bool CExposureSeries::HDR(bool force, bool fullSizeOnly)
             if (k == N - 1) {
                 Report(run, "Erstelle Tiefenkarte", f + 0.9f / (float)N);
                 RZ_UI_SetTime();
-                const bool haveDepth = depthInBands || CreateDepthMap(&record);
-                depthInBands = false;  // the map is complete
+                const bool haveDepth = CreateDepthMap(&record);
                 if (KernelOutput())
                     std::printf("%11.4f ms CreateDepthMap \r\n", RZ_UI_GetTimeDifference());
                 Report(run, "Erstelle Richtungsvektoren", f + 0.95f / (float)N);
@@ -944,10 +910,6 @@ bool CExposureSeries::HDR(bool force, bool fullSizeOnly)
                     ms > 0.0 ? (double)width * height / ms / 1000.0 : 0.0);
             }
         }
-        // A round that stopped after its fusion wrote depth rows leaves no half-made
-        // depth map behind.
-        if (failed && depthInBands)
-            m_iDepthMapWidth = m_iDepthMapHeight = 0;
         if (failed)
             break;
 
@@ -1177,8 +1139,23 @@ int CExposureSeries::FillFusionParticipants(RZ_HDR_DATA& record, bool preview) c
 
 bool CExposureSeries::CreateDepthMap(RZ_HDR_DATA* record)
 {
-    if (!AttachDepthMap(*this, record))
+    if (!record || record->width <= 0 || record->height <= 0)
         return false;
+    const size_t pixels = (size_t)record->width * (size_t)record->height;
+    if (!m_pDepthMap || pixels > (size_t)std::max(0, m_iDepthMapCapacity)) {
+        std::free(m_pDepthMap);
+        m_pDepthMap = pixels <= (size_t)INT32_MAX
+                          ? static_cast<unsigned short*>(std::malloc(pixels * 6u))
+                          : nullptr;
+        m_iDepthMapCapacity = m_pDepthMap ? (int)pixels : 0;
+    }
+    m_iDepthMapWidth = record->width;
+    m_iDepthMapHeight = record->height;
+    record->depthmap = m_pDepthMap;
+    if (!m_pDepthMap) {
+        m_iDepthMapWidth = m_iDepthMapHeight = 0;
+        return false;
+    }
     const int invert = m_FusionSettings.bDepthmapInvert ? 1 : 0;
     CAlignmentScheduler scheduler;
     int first = 0;

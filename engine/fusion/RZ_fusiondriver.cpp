@@ -6,12 +6,11 @@
 
 #include "core/RZ_tasks.h"
 #include "fusion/RZ_depthmap.h"
-#include "fusion/RZ_fusionsweep.h"
 #include "fusion/RZ_normalize.h"
 
 namespace {
 
-enum BandOperation { kNormalise, kFuse, kDepth, kFuseDepth };
+enum BandOperation { kNormalise, kFuse, kDepth };
 
 // What one band task needs beyond its row range; lives on the runner's stack until the
 // wait has returned.
@@ -34,12 +33,6 @@ void RunBand(TaskFuncParams p)
         code = RZ_UI_calcHDRfusion(job->data, p.yfrom, p.yto);
         break;
     case kDepth:
-        RZ_UI_calcDepthMapFusion(job->data, p.yfrom, p.yto, job->flag);
-        break;
-    case kFuseDepth:
-        // The depth rows read the same weight-map rows the fusion has just read, while
-        // they are still in cache: one sweep over the maps instead of two.
-        code = RZ_UI_calcHDRfusion(job->data, p.yfrom, p.yto);
         RZ_UI_calcDepthMapFusion(job->data, p.yfrom, p.yto, job->flag);
         break;
     }
@@ -109,15 +102,6 @@ int RZ_MT_calcHDRfusionBands(RZ_HDR_DATA* data, int bands)
     const int code = RunBands(data, kFuse, bands, 0);
     // The band summaries are folded in row order whatever the outcome, so none is left
     // waiting for the next fusion.
-    RZ_UI_MergeHDRFusionStatistics();
-    return code;
-}
-
-int RZ_MT_calcHDRfusionDepthBands(RZ_HDR_DATA* data, int bands, int invert)
-{
-    if (data == nullptr || data->depthmap == nullptr || data->result == nullptr)
-        return -2;
-    const int code = RunBands(data, kFuseDepth, bands, invert);
     RZ_UI_MergeHDRFusionStatistics();
     return code;
 }

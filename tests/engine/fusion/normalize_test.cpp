@@ -10,7 +10,6 @@
 #include "frame/RZ_dispatch.h"
 #include "frame/RZ_lutpasses.h"
 #include "fusion/RZ_fusionstats.h"
-#include "fusion/RZ_fusionsweep.h"
 #include "../testsupport.h"
 
 #include <gtest/gtest.h>
@@ -497,51 +496,6 @@ TEST_F(FusionNormalize, SixtyFourConcurrentBandsEqualOneBand)
     EXPECT_EQ(EVmin, ref[0]);
     EXPECT_EQ(EVmin2, ref[1]);
     EXPECT_EQ(EVmax, ref[2]);
-}
-
-// The fusion with the depth rows in its bands gives the picture, the statistics and the
-// depth map of the two runners one after the other, whatever the band count; manual
-// weights on, so that both steps read them.
-TEST_F(FusionNormalize, FusionWithDepthRowsEqualsFusionThenDepthMap)
-{
-    FusionSeries series(45, 67, 5, 23);
-    for (int i = 0; i < series.n; ++i)
-        for (size_t p = 0; p < series.manuals[i].size(); ++p)
-            series.manuals[i][p] = (int16_t)((int)((p * 131 + i * 977) % 4001) - 2000);
-    RZ_Pre_calcPixelMWtable(1.0f);
-    const size_t pixels = (size_t)series.w * series.h;
-    for (int invert : {0, 1})
-        for (int bands : {1, 7, 64}) {
-            std::vector<uint16_t> twoResult(pixels * 3, 1), twoDepth(pixels * 3, 0xABCD);
-            auto two = series.Record(twoResult.data());
-            two->depthmap = twoDepth.data();
-            RZ_UI_ResetHDRFusionStatistics();
-            ASSERT_EQ(RZ_MT_calcHDRfusionBands(two.get(), bands), 0);
-            ASSERT_EQ(RZ_MT_calcDepthMapFusionBands(two.get(), bands, invert), 0);
-            const float stats[3] = {EVmin, EVmin2, EVmax};
-
-            std::vector<uint16_t> oneResult(pixels * 3, 1), oneDepth(pixels * 3, 0xABCD);
-            auto one = series.Record(oneResult.data());
-            one->depthmap = oneDepth.data();
-            RZ_UI_ResetHDRFusionStatistics();
-            ASSERT_EQ(RZ_MT_calcHDRfusionDepthBands(one.get(), bands, invert), 0);
-            EXPECT_EQ(oneResult, twoResult) << invert << " " << bands;
-            EXPECT_EQ(oneDepth, twoDepth) << invert << " " << bands;
-            EXPECT_EQ(EVmin, stats[0]);
-            EXPECT_EQ(EVmin2, stats[1]);
-            EXPECT_EQ(EVmax, stats[2]);
-            // The grey map was written, and nothing beyond it.
-            EXPECT_NE(oneDepth[0], 0xABCD);
-            EXPECT_EQ(oneDepth[pixels], 0xABCD) << "only the grey map's words";
-        }
-
-    // Without a depth map nothing is written.
-    std::vector<uint16_t> result(pixels * 3, 7);
-    auto bare = series.Record(result.data());
-    EXPECT_EQ(RZ_MT_calcHDRfusionDepthBands(bare.get(), 8, 0), -2);
-    EXPECT_EQ(result, std::vector<uint16_t>(pixels * 3, 7));
-    EXPECT_EQ(RZ_MT_calcHDRfusionDepthBands(nullptr, 8, 0), -2);
-    RZ_Pre_calcPixelMWtable(0.0f);
 }
 
 TEST_F(FusionNormalize, ThirtyTwoBitFusionStaysCloseToTheWideOne)
