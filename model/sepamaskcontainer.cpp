@@ -246,7 +246,6 @@ void CSePa_MaskContainer::Exit()
 {
     m_Display1.Destroy();
     m_Display2.Destroy();
-    m_Partial.Destroy();
     m_SelectedImage = QImage();
     m_OverlayImage = QImage();
     m_bSelectedImageValid = false;
@@ -512,14 +511,11 @@ void CSePa_MaskContainer::GenerateSelectedMaskImage(const SSePa_Brush& brush)
     const int y1 = std::min(h - 1, brush.ImagePos.y() - half + brush.iSize + 1);
     if (x1 < x0 || y1 < y0 || !mask->IsUsable())
         return;
-    const int rw = x1 - x0 + 1;
-    const int rh = y1 - y0 + 1;
-    m_Partial.tCreate(Helper::CSize(rw, rh));
-    RZ_MT_ConvertGrey16toARGB8888(w, h, x0, y0, x1 + 1, y1 + 1, 1.0f, rw, rh, mask->GetData(), m_Partial.GetData(),
+    // The square is converted in place: the display rows from (x0, y0) on, a whole display
+    // row apart, take the place of a destination of the display's width.
+    RZ_MT_ConvertGrey16toARGB8888(w, h, x0, y0, x1 + 1, y1 + 1, 1.0f, w, h - y0, mask->GetData(),
+                                  m_Display1.GetData() + static_cast<std::size_t>(y0) * w + x0,
                                   mask->m_bTransparentDisplay ? 1 : 0, colour.red(), colour.green(), colour.blue());
-    for (int r = 0; r < rh; ++r)
-        std::memcpy(m_Display1.GetData() + static_cast<std::size_t>(y0 + r) * w + x0,
-                    m_Partial.GetData() + static_cast<std::size_t>(r) * rw, static_cast<std::size_t>(rw) * 4);
 }
 
 bool CSePa_MaskContainer::UtilizeSelectedMask(const SSePa_Brush& brush)

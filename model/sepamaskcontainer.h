@@ -186,7 +186,6 @@ private:
     QImage m_EmptyImage;
     Helper::CARGB32Buffer m_Display1;
     Helper::CARGB32Buffer m_Display2;
-    Helper::CARGB32Buffer m_Partial;
 
     MaskPtr m_pClipboard, m_pUndo, m_pOverlay;
     std::array<MaskPtr, 14> m_pStandard;

@@ -81,49 +81,68 @@ void GrowRegion(int r2, float opacity, int threshold)
 {
     std::memset(s_work, 0, sizeof s_work);
     std::memset(RZ_SP_BrushDone, 1, sizeof RZ_SP_BrushDone);
-    for (int r = 0; r < kSide; ++r)
-        for (int c = 0; c < kSide; ++c) {
-            const int dc = c - kCentre, dr = r - kCentre;
-            if (dc * dc + dr * dr <= r2)
-                RZ_SP_BrushDone[r * kSide + c] = 0;
-        }
+    // Open cells: per row the columns with dc^2 + dr^2 <= r2, one run around the centre.
+    for (int r = 0; r < kSide; ++r) {
+        const int dr = r - kCentre;
+        const int rest = r2 - dr * dr;
+        if (rest < 0)
+            continue;
+        int o = (int)std::sqrt((double)rest);
+        while (o * o > rest)
+            --o;
+        while ((o + 1) * (o + 1) <= rest)
+            ++o;
+        const int lo = std::max(0, kCentre - o), hi = std::min(kSide - 1, kCentre + o);
+        std::memset(RZ_SP_BrushDone + (size_t)r * kSide + lo, 0, (size_t)(hi - lo + 1));
+    }
     const float A = opacity * 65535.0f;
     s_work[kCentre * kSide + kCentre] = (uint16_t)(int)A;
     RZ_SP_BrushDone[kCentre * kSide + kCentre] = 2;
-    // Fronts are growable lists of (column, row).
-    std::vector<uint32_t> front{(uint32_t)(kCentre << 16 | kCentre)}, next;
-    front.reserve(8192);
-    next.reserve(8192);
-    static const int kSteps[4][2] = {{0, -1}, {-1, 0}, {1, 0}, {0, 1}};
+    // The cells reached are those 4-connected to the centre through open cells below the
+    // threshold; each one's weight depends on its place only. They are filled run by run
+    // along the rows: a run is widened to both sides as far as the cells are open, and
+    // every open run touching it in the rows above and below is queued. The centre counts
+    // as reached whatever its edge value, so its four neighbours start the fill.
+    const auto open = [threshold](size_t at) {
+        return RZ_SP_BrushDone[at] == 0 && RZ_SP_BrushLumBase[at] < threshold;
+    };
     const float scale = A / (float)r2;
-    long iterations = 0;
-    for (;;) {
-        next.clear();
-        for (uint32_t cell : front) {
-            const int c = (int)(cell >> 16), r = (int)(cell & 0xffff);
-            for (const auto& s : kSteps) {
-                const int nc = c + s[0], nr = r + s[1];
-                if (nc < 0 || nc >= kSide || nr < 0 || nr >= kSide)
+    std::vector<uint32_t> seeds{(uint32_t)(kCentre << 16 | (kCentre - 1)), (uint32_t)((kCentre - 1) << 16 | kCentre),
+                                (uint32_t)((kCentre + 1) << 16 | kCentre), (uint32_t)(kCentre << 16 | (kCentre + 1))};
+    seeds.reserve(8192);
+    while (!seeds.empty()) {
+        const uint32_t seed = seeds.back();
+        seeds.pop_back();
+        const int c = (int)(seed >> 16), r = (int)(seed & 0xffff);
+        const size_t row = (size_t)r * kSide;
+        if (!open(row + c))
+            continue;
+        int lo = c, hi = c;
+        while (lo > 0 && open(row + lo - 1))
+            --lo;
+        while (hi < kSide - 1 && open(row + hi + 1))
+            ++hi;
+        const int dr = r - kCentre;
+        for (int x = lo; x <= hi; ++x) {
+            const int dc = x - kCentre;
+            s_work[row + x] = (uint16_t)(int)((float)(r2 - dr * dr - dc * dc) * scale);
+            RZ_SP_BrushDone[row + x] = 2;
+        }
+        for (const int nr : {r - 1, r + 1}) {
+            if (nr < 0 || nr >= kSide)
+                continue;
+            const size_t next = (size_t)nr * kSide;
+            for (int x = lo; x <= hi; ++x) {
+                if (!open(next + x))
                     continue;
-                const size_t at = (size_t)nr * kSide + nc;
-                if (RZ_SP_BrushDone[at] != 0 || RZ_SP_BrushLumBase[at] >= threshold)
-                    continue;
-                const int dc = nc - kCentre, dr = nr - kCentre;
-                s_work[at] = (uint16_t)(int)((float)(r2 - dr * dr - dc * dc) * scale);
-                RZ_SP_BrushDone[at] = 2;
-                next.push_back((uint32_t)(nc << 16 | nr));
+                seeds.push_back((uint32_t)(x << 16 | nr));
+                while (x < hi && open(next + x + 1))
+                    ++x;
             }
         }
-        if (next.empty()) {
-            RZ_SP_Brush1am = RZ_SP_Brush2am = 0;
-            return;
-        }
-        front.swap(next);
-        if (++iterations > 1048575) {
-            RZ_SP_Brush1am = RZ_SP_Brush2am = (int32_t)front.size();
-            return;
-        }
     }
+    // Every reachable cell is reached: the growth never stops early.
+    RZ_SP_Brush1am = RZ_SP_Brush2am = 0;
 }
 
 }  // namespace

@@ -96,6 +96,26 @@ TEST_F(SePaPainter, MinimumDistanceBetweenSamplesAndTheFirstSampleAlwaysCommits)
     EXPECT_EQ(painter.CommittedBrushes(), 1u);
 }
 
+// Each committed dab brings only the brush square of the mask display up to date: after
+// dabs inside and at the borders the display equals one converted whole.
+TEST_F(SePaPainter, DabsKeepTheMaskDisplayEqualToAWholeConversion)
+{
+    painter.SetActive(CSePa_Painter::MODE_ADD);
+    painter.BeginDrawBlock();
+    ASSERT_FALSE(masks.GetSelectedMaskImage().isNull());
+    for (const Helper::CPoint& p : {Helper::CPoint(50, 30), Helper::CPoint(1, 62), Helper::CPoint(94, 1),
+                                    Helper::CPoint(95, 63), Helper::CPoint(0, 0)})
+    {
+        SCOPED_TRACE(testing::Message() << p.x() << "," << p.y());
+        painter.GenerateBrush(p, p);
+        painter.CommitBrush();
+        const QImage partial = masks.GetSelectedMaskImage().copy();
+        masks.RefreshSelectedMaskImage();
+        EXPECT_EQ(partial, masks.GetSelectedMaskImage());
+    }
+    EXPECT_EQ(painter.CommittedBrushes(), 5u);
+}
+
 TEST_F(SePaPainter, OneClickOnAnActiveMaskRecalculatesOnlyTheBrushArea)
 {
     masks.GetSelectedMaskBufferParam()->bActive = true;

@@ -137,6 +137,69 @@ TEST(SelectivePaintBrush, BadArgumentsThreadsAndCancel)
     }
 }
 
+namespace {
+
+// The region growing's cells, grown layer by layer from the centre over the edge map the
+// brush left: the reference the brush must match cell for cell.
+struct SGrown {
+    std::vector<uint16_t> weights;
+    std::vector<uint8_t> done;
+};
+
+SGrown GrowByLayers(float size, float opacity, float edge)
+{
+    const int r = std::max(1, (int)(size * 510.0f)), r2 = r * r;
+    const int T = RZ_SPBrushEdgeThreshold(edge);
+    SGrown g{std::vector<uint16_t>(RZ_SP_BRUSH_PIXELS, 0), std::vector<uint8_t>(RZ_SP_BRUSH_PIXELS, 1)};
+    for (int y = 0; y < 1024; ++y)
+        for (int x = 0; x < 1024; ++x)
+            if ((x - 512) * (x - 512) + (y - 512) * (y - 512) <= r2)
+                g.done[(size_t)y * 1024 + x] = 0;
+    const float A = opacity * 65535.0f;
+    g.weights[512 * 1024 + 512] = (uint16_t)(int)A;
+    g.done[512 * 1024 + 512] = 2;
+    std::vector<std::pair<int, int>> front{{512, 512}}, next;
+    while (!front.empty()) {
+        next.clear();
+        for (auto [c, rr] : front)
+            for (auto [dx, dy] : {std::pair{0, -1}, {-1, 0}, {1, 0}, {0, 1}}) {
+                const int nc = c + dx, nr = rr + dy;
+                const size_t at = (size_t)nr * 1024 + nc;
+                if (nc < 0 || nc >= 1024 || nr < 0 || nr >= 1024 || g.done[at] != 0 || RZ_SP_BrushLumBase[at] >= T)
+                    continue;
+                g.weights[at] = (uint16_t)(int)((float)(r2 - (nr - 512) * (nr - 512) - (nc - 512) * (nc - 512)) * (A / (float)r2));
+                g.done[at] = 2;
+                next.emplace_back(nc, nr);
+            }
+        front.swap(next);
+    }
+    return g;
+}
+
+}  // namespace
+
+TEST(SelectivePaintBrush, RegionGrowingReachesExactlyTheConnectedCells)
+{
+    // Noise with strong edges splits the disc into many pockets and winding passages.
+    const Picture16 noise = NoisePicture(1500, 1200, 11);
+    const Picture16 edge = EdgePicture(1500, 1200, 700);
+    struct SCase {
+        const Picture16* picture;
+        int x, y;
+        float size, edge;
+    };
+    for (const SCase& c : {SCase{&noise, 750, 600, 1.0f, 0.3f}, SCase{&noise, 700, 500, 0.6f, 0.05f},
+                           SCase{&noise, 10, 1190, 0.4f, 0.0f}, SCase{&edge, 690, 600, 1.0f, 0.5f},
+                           SCase{&edge, 5, 5, 0.02f, 1.0f}}) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " size " << c.size << " edge " << c.edge);
+        ASSERT_EQ(RZ_UI_CalcSPBrush(2, c.x, c.y, 1500, 1200, c.picture->data(), c.size, 0.7f, c.edge, 0.0f), 0);
+        const SGrown expected = GrowByLayers(c.size, 0.7f, c.edge);
+        EXPECT_TRUE(std::equal(expected.weights.begin(), expected.weights.end(), RZ_SP_Brush));
+        EXPECT_TRUE(std::equal(expected.done.begin(), expected.done.end(), RZ_SP_BrushDone));
+        EXPECT_EQ(RZ_SP_Brush1am, 0);
+    }
+}
+
 TEST(SelectivePaintMask, AddClipSubtractAndBorders)
 {
     // A brush of 65535 everywhere: w = 8191.
