@@ -8,6 +8,8 @@
 //   BM_DepthExport_Vrml:  the VRML relief at q = 0.5 (about 250,000 grid points): the depth
 //                         map resampled to the grid and the scene streamed to a file; counters
 //                         file_MB and peak_MB. The scene text is written on one thread.
+// The frame rows' CPU column is the whole process's CPU time (all threads): on a busy
+// machine the all-threads row's CPU over the one-thread row's is the cost of threading.
 #include "bench_rows.h"
 #include "bench_support.h"
 
@@ -111,5 +113,5 @@ void BM_DepthExport_Vrml(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_DepthExport_Frame)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
+BENCHMARK(BM_DepthExport_Frame)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow)->MeasureProcessCPUTime();
 BENCHMARK(BM_DepthExport_Vrml)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);

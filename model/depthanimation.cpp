@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/RZ_calc.h"
+#include "engine/core/RZ_copy.h"
 #include "engine/core/RZ_math.h"
 #include "engine/core/RZ_settings.h"
 #include "engine/core/RZ_zoom.h"
@@ -47,8 +48,9 @@ void RenderDepthAnimationFrame(int i, int n, const SDepthAnimationOptions& optio
     const float f = (float)i / (float)n;
     const float t = (f + f) * kPi;
 
-    // 1. Every frame starts from the result.
-    std::memcpy(work, source.result, (size_t)w * h * 6);
+    // 1. Every frame starts from the result (a 24-megapixel result is 144 MB: copied on
+    // the task pool, one core does not reach the memory bandwidth).
+    RZ_MT_CopyBytes(work, source.result, (size_t)w * h * 6);
 
     // 2. One record per frame, cleared once.
     RZ_Params record;

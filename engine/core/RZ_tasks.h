@@ -12,7 +12,9 @@
 // Queues task(params) on the process-wide worker pool; params is copied. Queues
 // nothing while the engine cancel request is set (RZ_UI_GetIsCalculatingCancelRequest),
 // so the following C_WaitTasks returns at once and the pass stays incomplete.
-// Allocates one runner and one future per task; the calling thread's list holds 256
+// The last task queued before a wait runs on the waiting thread itself, at the start of
+// C_WaitTasks (its share of the pass, while the pool's threads wake for the others).
+// Allocates one runner and one future per pool task; the calling thread's list holds 256
 // futures inline and doubles its capacity when full. Reports no error.
 // Thread-safe: each thread queues into its own list.
 extern "C" void C_AddTask(RZ_TaskFunc task, TaskFuncParams params);

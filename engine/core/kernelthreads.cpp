@@ -11,20 +11,35 @@
 #include <cstring>
 
 thread_local QVarLengthArray<QFuture<void>, 256> CKernelThreads::s_FutureList;
+thread_local CKernelThreads::SHeldTask CKernelThreads::s_Held;
 
 void CKernelThreads::AddTask(RZ_TaskFunc task, TaskFuncParams params)
 {
-    QFuture<void> future = QtConcurrent::run(QThreadPool::globalInstance(), task, params);
-    if (s_FutureList.size() == s_FutureList.capacity())
-        s_FutureList.reserve(s_FutureList.capacity() * 2);
-    s_FutureList.append(std::move(future));
+    if (s_Held.task != nullptr) {
+        QFuture<void> future = QtConcurrent::run(QThreadPool::globalInstance(), s_Held.task, s_Held.params);
+        if (s_FutureList.size() == s_FutureList.capacity())
+            s_FutureList.reserve(s_FutureList.capacity() * 2);
+        s_FutureList.append(std::move(future));
+    }
+    s_Held.task = task;
+    s_Held.params = params;
 }
 
 void CKernelThreads::WaitTasks()
 {
-    // The size is read again on every step; a waiting thread may also run a task of
-    // its own that the pool has not started yet (Qt steals it), which is fine since
-    // tasks never queue tasks.
+    // The calling thread's own share first: the task it held back. Meanwhile the pool's
+    // threads wake up and take the others; without it the caller would start taking the
+    // queued tasks one after the other before they are awake (Qt lets a waiting thread run
+    // a task of its own that the pool has not started), and short passes would run mostly
+    // on the caller. Tasks never queue tasks and never wait for each other, so the order
+    // does not matter.
+    if (s_Held.task != nullptr) {
+        const SHeldTask held = s_Held;
+        s_Held.task = nullptr;
+        held.task(held.params);
+    }
+    // The size is read again on every step; a task the pool has not started yet by now
+    // runs here (its threads are busy with other work).
     for (qsizetype i = 0; i < s_FutureList.size(); ++i)
         s_FutureList[i].waitForFinished();
     s_FutureList.resize(0);
@@ -32,7 +47,7 @@ void CKernelThreads::WaitTasks()
 
 int CKernelThreads::PendingCount()
 {
-    return (int)s_FutureList.size();
+    return (int)s_FutureList.size() + (s_Held.task != nullptr ? 1 : 0);
 }
 
 int CKernelThreads::Capacity()

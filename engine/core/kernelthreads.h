@@ -11,16 +11,18 @@
 class CKernelThreads
 {
 public:
-    // Starts task(params) on QThreadPool::globalInstance() and appends its future to
-    // the calling thread's list, doubling the list's capacity when it is full.
-    // Does not look at the cancel request (C_AddTask does).
+    // Holds task(params) back as the calling thread's own share, and starts the task held
+    // before (if any) on QThreadPool::globalInstance(), appending its future to the calling
+    // thread's list, doubling the list's capacity when it is full. So every task but the
+    // last of a pass goes to the pool. Does not look at the cancel request (C_AddTask does).
     static void AddTask(RZ_TaskFunc task, TaskFuncParams params);
 
-    // Waits, in start order, for every future in the calling thread's list, then sets
-    // the list's size to 0 without shrinking it.
+    // Runs the held task on the calling thread, then waits, in start order, for every
+    // future in the calling thread's list, then sets the list's size to 0 without
+    // shrinking it.
     static void WaitTasks();
 
-    // Futures in the calling thread's list (tasks started since its last wait).
+    // Tasks queued by the calling thread since its last wait (its futures and the held task).
     static int PendingCount();
 
     // Capacity of the calling thread's list: 256 at first, doubled on every overflow.
@@ -32,4 +34,11 @@ private:
     // One list per calling thread; only its own thread ever touches it, so it needs
     // no lock. Created on the thread's first use, freed when the thread ends.
     static thread_local QVarLengthArray<QFuture<void>, 256> s_FutureList;
+
+    // The last task queued since the wait, run by the waiting thread itself.
+    struct SHeldTask {
+        RZ_TaskFunc task = nullptr;
+        TaskFuncParams params{};
+    };
+    static thread_local SHeldTask s_Held;
 };

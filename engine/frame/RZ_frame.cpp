@@ -251,9 +251,11 @@ int RZ_FrameBatchCount(int height)
     return b <= 0 ? 1 : b;
 }
 
-int RZ_FrameMainBandEnd(int k, int j, int batches, int height)
+namespace {
+
+// End of band k (1..n) of batch j (0..batches-1) when every batch has n bands.
+int BatchBandEnd(int k, int n, int j, int batches, int height)
 {
-    const int n = RZ_FrameThreads() * RZ_FrameMultiplier();
     if (k >= n && j >= batches - 1)
         return height;
     const float h = (float)height;
@@ -261,12 +263,20 @@ int RZ_FrameMainBandEnd(int k, int j, int batches, int height)
     return end < height ? end : height;
 }
 
+}  // namespace
+
+int RZ_FrameMainBandEnd(int k, int j, int batches, int height)
+{
+    return BatchBandEnd(k, RZ_FrameThreads() * RZ_FrameMultiplier(), j, batches, height);
+}
+
 namespace {
 
-// Batches of T x M bands over `extent` rows or columns; rows (columns false) give the
-// bands in yfrom..yto, columns in xfrom..xto with all rows. See RZ_FrameMainPass.
+// Batches of T x M bands over `extent` rows or columns (T x M x split bands with split
+// above 1); rows (columns false) give the bands in yfrom..yto, columns in xfrom..xto with
+// all rows. See RZ_FrameMainPass.
 bool BatchedPass(RZ_TaskFunc task, TaskFuncParams* tp, int extent, int height, bool columns,
-                 int progressMode, int batches = 0)
+                 int progressMode, int batches = 0, int split = 1)
 {
     if (extent <= 0 || height <= 0)
         return true;
@@ -274,14 +284,14 @@ bool BatchedPass(RZ_TaskFunc task, TaskFuncParams* tp, int extent, int height, b
         return false;
     const bool finishBegun = (progressMode & RZ_FRAME_FINISH_BEGUN) != 0;
     progressMode &= ~RZ_FRAME_FINISH_BEGUN;
-    const int n = RZ_FrameThreads() * RZ_FrameMultiplier();
+    const int n = RZ_FrameThreads() * RZ_FrameMultiplier() * (split > 1 ? split : 1);
     const int B = batches > 0 ? batches : RZ_FrameBatchCount(height);
     bool refused = false;
     int start = 0;
     for (int j = 0; j < B; ++j) {
         int last = start;
         for (int k = 1; k <= n; ++k) {
-            const int end = RZ_FrameMainBandEnd(k, j, B, extent);
+            const int end = BatchBandEnd(k, n, j, B, extent);
             last = end;
             if (end <= start)
                 continue;
@@ -327,6 +337,16 @@ bool RZ_FrameMainPassBatches(RZ_TaskFunc task, TaskFuncParams* tp, int height, i
                              int progressMode)
 {
     return BatchedPass(task, tp, height, height, false, progressMode, batches < 1 ? 1 : batches);
+}
+
+bool RZ_FrameMainPassFine(RZ_TaskFunc task, TaskFuncParams* tp, int height, int progressMode)
+{
+    // Bands of at least four rows: a small picture keeps the plain split.
+    const int B = RZ_FrameBatchCount(height);
+    const int plain = RZ_FrameThreads() * RZ_FrameMultiplier();
+    int split = height / (B * plain * 4);
+    split = split < 1 ? 1 : (split > RZ_FRAME_FINE_SPLIT ? RZ_FRAME_FINE_SPLIT : split);
+    return BatchedPass(task, tp, height, height, false, progressMode, B, split);
 }
 
 bool RZ_FrameColumnPass(RZ_TaskFunc task, TaskFuncParams* tp, int width, int height,

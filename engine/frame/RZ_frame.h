@@ -272,6 +272,17 @@ bool RZ_FrameMainPass(RZ_TaskFunc task, TaskFuncParams* tp, int height, int prog
 bool RZ_FrameMainPassBatches(RZ_TaskFunc task, TaskFuncParams* tp, int height, int batches,
                              int progressMode);
 
+// Most bands a batch of RZ_FrameMainPassFine has per band of the plain main pass.
+#define RZ_FRAME_FINE_SPLIT 16
+
+// The main pass for tasks whose rows do not depend on the band they are in: the same
+// batches, waits, progress messages (after the same rows) and cancel rule as
+// RZ_FrameMainPass, but each batch is cut into up to RZ_FRAME_FINE_SPLIT x as many bands
+// (bands of at least four rows; tp->taskcount holds the finer count). A thread that
+// finishes early or whose core is taken by other work then takes the next band, in place
+// of the whole batch waiting for the slowest of T x M large bands.
+bool RZ_FrameMainPassFine(RZ_TaskFunc task, TaskFuncParams* tp, int height, int progressMode);
+
 // Column bands: the same batches (counted from the height) and bands, but the bands cut
 // the columns 0..width-1 (band ends by RZ_FrameMainBandEnd over the width); each task gets
 // its columns in xfrom..xto-1 and all rows (yfrom 0, yto height). Progress by

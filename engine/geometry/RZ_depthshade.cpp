@@ -111,7 +111,8 @@ inline RZ_float3 Colour(const float* row)
     return RZ_float3{row[2], row[3], row[4]};
 }
 
-// The standard driver with one full task, progress after every batch, depth required.
+// The standard driver with one full task, progress after every batch, depth required; every
+// pixel is its own (the depth and the source around it), so the batches are cut finer.
 template <class ReadControls>
 int ShadeDriver(int comboRow, int geometryRow, RZ_TaskFunc task, unsigned width, unsigned height,
                 unsigned short* source, unsigned short* destination, unsigned srcPixelBytes,
@@ -120,6 +121,7 @@ int ShadeDriver(int comboRow, int geometryRow, RZ_TaskFunc task, unsigned width,
     RZ_GeomRun run{&s_shade, &TaskParams, comboRow, geometryRow, nullptr, task, task};
     run.progressMode = RZ_FRAME_PROGRESS_EVERY_BATCH;
     run.needsDepth = true;
+    run.fineBands = true;
     return RZ_GeomDriver(run, width, height, source, destination, srcPixelBytes, dstPixelBytes, params, read);
 }
 
@@ -180,7 +182,8 @@ int RZ_calcPixel3dlight(unsigned width, unsigned height, unsigned short* source,
     s_shade.light = Colour(params->p[4]);
     if (RZ_FramePrepareLayer(&s_shade, 5, 6) != RZ_OK)
         return RZ_ERR_NOMEMORY;
-    RZ_FrameMainPass(RZ_Task_calcPixel3dlight, &TaskParams, s_shade.height,
-                     RZ_FRAME_PROGRESS_EVERY_BATCH | RZ_FRAME_FINISH_BEGUN);
+    // In place, each pixel from itself and its depth: finer batches give the same picture.
+    RZ_FrameMainPassFine(RZ_Task_calcPixel3dlight, &TaskParams, s_shade.height,
+                         RZ_FRAME_PROGRESS_EVERY_BATCH | RZ_FRAME_FINISH_BEGUN);
     return RZ_OK;
 }

@@ -121,6 +121,9 @@ struct RZ_GeomRun {
     RZ_TaskFunc reduced;  // the full task again for kernels without a reduced form
     int progressMode = RZ_FRAME_PROGRESS_EVERY_8TH;
     bool needsDepth = false;  // -1 before anything without a depth picture
+    // Per-pixel kernels whose rows do not depend on their band: the main pass cuts its
+    // batches finer (RZ_FrameMainPassFine), same result.
+    bool fineBands = false;
 };
 
 // Runs the standard driver: record from the arguments (only 6-byte pixels: -2 otherwise),
@@ -152,7 +155,11 @@ int RZ_GeomDriver(const RZ_GeomRun& run, unsigned width, unsigned height, unsign
         return RZ_ERR_NOMEMORY;
     v->destination = scratch;
     bool complete = run.pre1 == nullptr || RZ_FramePre1Pass(run.pre1, run.tp);
-    complete = complete && RZ_FrameMainPassAuto(run.tp, run.full, run.reduced, run.progressMode);
+    if (run.fineBands)
+        complete = complete && RZ_FrameMainPassFine(RZ_FrameUseFullTask(v) ? run.full : run.reduced, run.tp,
+                                                    v->height, run.progressMode);
+    else
+        complete = complete && RZ_FrameMainPassAuto(run.tp, run.full, run.reduced, run.progressMode);
     RZ_FrameFinish(complete, destination, scratch, (size_t)v->width * (size_t)v->height * 6);
     return RZ_OK;
 }

@@ -73,6 +73,41 @@ TEST(TaskPool, ThreeHundredTasksGrowListTo512AndWaitEmptiesIt)
     });
 }
 
+namespace {
+
+struct ThreadLog {
+    std::thread::id ran[8];
+};
+
+void LogThreadTask(TaskFuncParams p)
+{
+    static_cast<ThreadLog*>(p.pdata1)->ran[p.taskidx] = std::this_thread::get_id();
+}
+
+}  // namespace
+
+// The last task queued before a wait is the waiting thread's own share: it has not started
+// when the wait begins and runs on that thread; the wait still returns with all done.
+TEST(TaskPool, LastQueuedTaskRunsOnTheWaitingThread)
+{
+    OnFreshThread([] {
+        ThreadLog log;
+        TaskFuncParams p{};
+        p.pdata1 = &log;
+        for (int i = 0; i < 8; ++i) {
+            p.taskidx = i;
+            C_AddTask(LogThreadTask, p);
+        }
+        EXPECT_EQ(CKernelThreads::PendingCount(), 8);
+        EXPECT_EQ(log.ran[7], std::thread::id());  // held until the wait
+        C_WaitTasks();
+        EXPECT_EQ(CKernelThreads::PendingCount(), 0);
+        for (int i = 0; i < 8; ++i)
+            EXPECT_NE(log.ran[i], std::thread::id()) << i;
+        EXPECT_EQ(log.ran[7], std::this_thread::get_id());
+    });
+}
+
 TEST(TaskPool, CancelRequestQueuesNothing)
 {
     std::atomic<int> done{0};

@@ -415,6 +415,71 @@ TEST_F(FrameTest, ProgressIsMonotoneInsideTheSpan)
     RZ_SetMessageSink(previous);
 }
 
+// The fine main pass: every row once, each plain band cut into the finer ones (bands of at
+// least four rows, at most 16 a plain band), and the progress of the plain pass, message
+// for message.
+TEST_F(FrameTest, FineMainPassSplitsThePlainBandsAndKeepsTheProgress)
+{
+    struct Case {
+        int threads, height, split;
+    };
+    const Case cases[] = {
+        {8, 4000, 16},  // 7 batches of 8 bands, each cut in 16
+        {4, 1000, 16},  // 3 batches of 4 bands of 83 rows
+        {8, 512, 16},   // one batch of 8 bands of 64 rows
+        {8, 100, 3},    // bands of 12 rows: cut in 3
+        {8, 20, 1},     // too few rows: the plain bands
+        {1, 1, 1},
+    };
+    RZ_MessageSink previous = RZ_SetMessageSink(CaptureSink);
+    const int w = 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.threads << " threads, h " << c.height);
+        RZ_idealThreadCount = c.threads;
+        RZ_idealThreadMultiplier = 1;
+        const auto src = RandomPicture(w, c.height, 5);
+        std::vector<uint16_t> dst(src.size());
+        auto p = MakeParams(0, 100);
+        category = 3;
+        progressstart = 0.2f;
+        progressdelta = 0.5f;
+        std::vector<std::vector<std::pair<int, int>>> bands;
+        std::vector<std::vector<std::pair<int, float>>> messages;
+        for (const bool fine : {false, true}) {
+            ResetCounters();
+            {
+                std::lock_guard<std::mutex> lock(g_msgMutex);
+                g_messages.clear();
+            }
+            ASSERT_TRUE(RZ_FrameInitRecord(&s_v, &TaskParams, w, c.height, src.data(), dst.data(), 6, 6, p.get()));
+            if (fine)
+                EXPECT_TRUE(RZ_FrameMainPassFine(RZ_Task_calcPixelInvertReduced, &TaskParams, c.height,
+                                                 RZ_FRAME_PROGRESS_EVERY_BATCH));
+            else
+                EXPECT_TRUE(RZ_FrameMainPass(RZ_Task_calcPixelInvertReduced, &TaskParams, c.height,
+                                             RZ_FRAME_PROGRESS_EVERY_BATCH));
+            bands.push_back(SortedBands());
+            std::lock_guard<std::mutex> lock(g_msgMutex);
+            messages.push_back(g_messages);
+            for (size_t i = 0; i < src.size(); ++i)
+                ASSERT_EQ(dst[i], 65535 - src[i]);
+        }
+        EXPECT_EQ(messages[1], messages[0]);
+        const auto& plain = bands[0];
+        const auto& fine = bands[1];
+        ASSERT_FALSE(fine.empty());
+        EXPECT_EQ(fine.front().first, 0);
+        EXPECT_EQ(fine.back().second, c.height);
+        for (size_t i = 1; i < fine.size(); ++i)
+            ASSERT_EQ(fine[i].first, fine[i - 1].second);
+        // Every plain band boundary is a fine one, and the fine count is split x the plain.
+        for (const auto& b : plain)
+            EXPECT_TRUE(std::any_of(fine.begin(), fine.end(), [&](const auto& f) { return f.first == b.first; }));
+        EXPECT_EQ(fine.size(), plain.size() * (size_t)c.split);
+    }
+    RZ_SetMessageSink(previous);
+}
+
 // ---- pre passes -------------------------------------------------------------------------
 
 namespace {
