@@ -2,6 +2,7 @@
 // display scratch, the out-of-memory message and the simple setters.
 #include "model/exposure.h"
 
+#include "engine/core/RZ_memory.h"
 #include "runtime/hdrprogresswindow.h"
 
 #include <QCoreApplication>
@@ -54,7 +55,11 @@ bool RenewWeightMaps(size_t n, unsigned short*& weight, short*& manual, bool* fr
     if (!weight)
         return false;
     if (!manual) {
-        manual = static_cast<short*>(std::calloc(n ? n : 1, sizeof(short)));
+        // Mostly read while still zero (nobody painted it): huge pages keep those reads
+        // at one page fault per 2 MB.
+        manual = n <= SIZE_MAX / sizeof(short)
+                     ? static_cast<short*>(RZ_CallocLarge(n * sizeof(short)))
+                     : nullptr;
         if (fresh)
             *fresh = manual != nullptr;
     }

@@ -9,6 +9,7 @@
 #include "model/exposure.h"
 
 #include "engine/RZ_calc.h"
+#include "engine/core/RZ_memory.h"
 #include "runtime/openclmanager.h"
 
 #include <algorithm>
@@ -183,7 +184,11 @@ struct PreviewBlocks {
 // out-of-memory message and returns false.
 bool TakePreviewBlocks(const CExposure& e, size_t count, PreviewBlocks& blocks)
 {
-    blocks.buffer = AllocElements<unsigned short>(count * 3);
+    // The RGB block is written whole by the next preview rebuild; a large block takes huge
+    // pages, so that first touch costs a few page faults instead of one per 4 KB.
+    blocks.buffer = count <= SIZE_MAX / 6
+                        ? static_cast<unsigned short*>(RZ_AllocLarge(count ? count * 6 : 6))
+                        : nullptr;
     const bool ok = blocks.buffer &&
                     AllocIfPresent(e.m_pPreviewWeightMap, count, blocks.weights) &&
                     AllocIfPresent(e.m_pPreviewManualWeightMap, count, blocks.manual);

@@ -139,19 +139,36 @@ void RZ_ClearBuffer() {
 // Large picture blocks
 // ---------------------------------------------------------------------------
 
-void* RZ_AllocLarge(size_t bytes) {
-    void* block = std::malloc(bytes);
+namespace {
+
+// Marks the whole 2 MB pages inside the block for huge pages; its head and tail keep small
+// pages, so the block never holds resident memory beyond its own bytes, and it needs no
+// alignment slack from the allocator.
+void RZ_AdviseHugePages(void* block, size_t bytes) {
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
     constexpr uintptr_t kHugePage = (uintptr_t)2 << 20;
     if (block && bytes >= 2 * kHugePage) {
-        // Only the whole 2 MB pages inside the block: its head and tail keep small pages,
-        // so the block never holds resident memory beyond its own bytes, and it needs no
-        // alignment slack from the allocator.
         const uintptr_t first = ((uintptr_t)block + kHugePage - 1) & ~(kHugePage - 1);
         const uintptr_t end = ((uintptr_t)block + bytes) & ~(kHugePage - 1);
         if (end > first) madvise((void*)first, end - first, MADV_HUGEPAGE);
     }
+#else
+    (void)block;
+    (void)bytes;
 #endif
+}
+
+}  // namespace
+
+void* RZ_AllocLarge(size_t bytes) {
+    void* block = std::malloc(bytes);
+    RZ_AdviseHugePages(block, bytes);
+    return block;
+}
+
+void* RZ_CallocLarge(size_t bytes) {
+    void* block = std::calloc(bytes ? bytes : 1, 1);
+    RZ_AdviseHugePages(block, bytes);
     return block;
 }
 

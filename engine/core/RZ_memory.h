@@ -93,4 +93,10 @@ void RZ_ClearBuffer();
 // instead of tens of thousands (and passes over it fewer TLB misses). The block comes
 // from std::malloc: free it with RZ_FreeLarge or std::free. Any thread.
 void* RZ_AllocLarge(size_t bytes);
+// A zero-filled block of `bytes` (std::calloc; at least one byte), its whole 2 MB pages
+// marked as RZ_AllocLarge marks them. Meant for blocks that are mostly read while still
+// zero: reading an untouched huge page maps the system's shared zero page once per 2 MB
+// instead of once per 4 KB, and holds no memory. Free with RZ_FreeLarge or std::free.
+// Any thread.
+void* RZ_CallocLarge(size_t bytes);
 void RZ_FreeLarge(void* block);

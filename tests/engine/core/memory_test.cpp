@@ -255,15 +255,22 @@ std::vector<AdvisedRange> HugePageAdvisedRanges()
 
 }  // namespace
 
-// Large blocks: every byte usable, released with RZ_FreeLarge; the huge-page advice covers
-// the whole 2 MB pages inside the block and nothing outside it (a huge page reaching past
-// the block's end would hold memory the block never asked for).
+// Large blocks, plain and zero-filled: every byte usable, released with RZ_FreeLarge; the
+// huge-page advice covers the whole 2 MB pages inside the block and nothing outside it (a
+// huge page reaching past the block's end would hold memory the block never asked for).
 TEST(LargeBlocks, HugePageAdviceStaysInsideTheBlock) {
     const uintptr_t twoMB = (uintptr_t)2 << 20;
+    for (const bool zeroed : {false, true})
     for (size_t bytes : {(size_t)1000, (size_t)(5 * twoMB / 2 + 12345), (size_t)(9 * twoMB + 777)}) {
-        SCOPED_TRACE(bytes);
-        auto* block = static_cast<unsigned char*>(RZ_AllocLarge(bytes));
+        SCOPED_TRACE(::testing::Message() << (zeroed ? "RZ_CallocLarge " : "RZ_AllocLarge ") << bytes);
+        auto* block = static_cast<unsigned char*>(zeroed ? RZ_CallocLarge(bytes) : RZ_AllocLarge(bytes));
         ASSERT_NE(block, nullptr);
+        if (zeroed) {
+            // Zero at both ends and across every whole 2 MB page the advice may cover.
+            for (size_t at = 0; at < bytes; at += 4096)
+                ASSERT_EQ(block[at], 0) << at;
+            EXPECT_EQ(block[bytes - 1], 0);
+        }
         std::memset(block, 0x5a, bytes);
         EXPECT_EQ(block[bytes - 1], 0x5a);
         const uintptr_t begin = (uintptr_t)block, end = begin + bytes;
