@@ -393,7 +393,7 @@ nevko_unity_group(gui_tests
 nevko_unity_group(gui_tests
   tests/gui/framestacking_test.cpp
   tests/gui/geometrylabel_test.cpp
-  tests/gui/hdrbatchwindow_test.cpp
+  tests/gui/hdrbatchwindow_preview_test.cpp
   tests/gui/hdrhistogramdockwidget_test.cpp
   tests/gui/hdrhistoryview_test.cpp
   tests/gui/hdrinfodockwidget_test.cpp
@@ -401,54 +401,55 @@ nevko_unity_group(gui_tests
   tests/gui/hdrpositionpicker_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdralgorithmbrowser_test.cpp
+  tests/gui/hdrbatchwindow_test.cpp
   tests/gui/hdrexposuredockwidget_test.cpp
   tests/gui/hdrimagepreview_photos_test.cpp
   tests/gui/hdroptionswindow_test.cpp
   tests/gui/hdrpanoramaview_test.cpp
   tests/gui/hdrpostprocessingdockwidget_animation_test.cpp
-  tests/gui/hdrpostprocessingdockwidget_blend_test.cpp
-  tests/gui/hdrpostprocessingdockwidget_pages_test.cpp)
+  tests/gui/hdrpostprocessingdockwidget_blend_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdrimagepreview_test.cpp
   tests/gui/hdroperatordockwidget_test.cpp
   tests/gui/hdrpostprocessingdockwidget_editor_test.cpp
+  tests/gui/hdrpostprocessingdockwidget_pages_test.cpp
   tests/gui/hdrrawformatwindow_test.cpp
   tests/gui/hdrshortcutwindow_test.cpp
   tests/gui/hdrwelcomewindow_test.cpp
-  tests/gui/luminancebar_test.cpp
-  tests/gui/presetpickers_test.cpp)
+  tests/gui/luminancebar_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdrpostprocessingdockwidget_assistants_test.cpp
   tests/gui/hdrrawdevelopmentwindow_test.cpp
   tests/gui/placeholders_test.cpp
+  tests/gui/presetpickers_test.cpp
   tests/gui/presetsdock_screenshot_test.cpp
   tests/gui/rawmodule_screenshot_test.cpp
   tests/gui/rawmodule_test.cpp
-  tests/gui/rawmodulecontrol_test.cpp
-  tests/gui/rawmodulecontrols_test.cpp)
+  tests/gui/rawmodulecontrol_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdrpostprocessingdockwidget_finishing_test.cpp
   tests/gui/hdrstyleselectwindow_test.cpp
   tests/gui/hdrtimelinedockwidget_test.cpp
+  tests/gui/rawmodulecontrols_test.cpp
   tests/gui/rawmoduleexposures_test.cpp
   tests/gui/rawmodulelock_test.cpp
   tests/gui/rawmoduleprofiles_test.cpp
-  tests/gui/selectivepainter_screenshot_test.cpp
-  tests/gui/sepamaskpages_screenshot_test.cpp)
+  tests/gui/selectivepainter_screenshot_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdrpostprocessingdockwidget_geometry_test.cpp
   tests/gui/rawmoduleimage_test.cpp
   tests/gui/rawmodulelabel_test.cpp
   tests/gui/rawmoduletop_test.cpp
   tests/gui/selectivepainter_test.cpp
+  tests/gui/sepamaskpages_screenshot_test.cpp
   tests/gui/sequenceplayer_test.cpp
-  tests/gui/toolwindows_screenshot_test.cpp
-  tests/gui/usertexturecommands_test.cpp)
+  tests/gui/toolwindows_screenshot_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdrpostprocessingdockwidget_launchers_test.cpp
   tests/gui/selectivepainter_view_test.cpp
   tests/gui/sequenceplayerwindow_test.cpp
-  tests/gui/srcomparewindow_test.cpp)
+  tests/gui/srcomparewindow_test.cpp
+  tests/gui/usertexturecommands_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdrpostprocessingdockwidget_panels_test.cpp
   tests/gui/sepamaskpages_test.cpp

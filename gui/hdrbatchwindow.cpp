@@ -374,6 +374,8 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, HDROperatorDockWidget* fusionDoc
 
 HDRBatchWindow::~HDRBatchWindow()
 {
+    // The preview worker ends (its request under way finished) before anything goes.
+    EndPreviewWork();
     // Load threads end before anything they report to goes.
     stopImageLoading();
     clearBatchExposures();

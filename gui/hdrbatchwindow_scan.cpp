@@ -58,6 +58,7 @@ void HDRBatchWindow::startImageLoading()
 void HDRBatchWindow::StopAndClear()
 {
     stopImageLoading();
+    stopPreviewCalculation();
     clearBatchExposures();
 }
 

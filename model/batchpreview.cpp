@@ -175,9 +175,14 @@ int CBatchPreviewPass::TakeNext()
 {
     if (!m_bActive || m_iNext >= m_iCount)
         return -1;
-    const int index = m_iNext++;
+    // The index stays pending until its request has been sent or the pass has ended.
+    return m_iNext++;
+}
+
+void CBatchPreviewPass::RequestSent()
+{
+    ++m_iInFlight;
     UpdatePending();
-    return index;
 }
 
 void CBatchPreviewPass::RequestDone()

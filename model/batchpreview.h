@@ -49,7 +49,7 @@ public:
     // The next index to go through, -1 when every index has been handed out.
     int TakeNext();
     // A request of the current pass went to the worker / came back.
-    void RequestSent() { ++m_iInFlight; }
+    void RequestSent();
     void RequestDone();
     // True while the current pass has an index not yet handed out or a request not back.
     bool IsPending() const;

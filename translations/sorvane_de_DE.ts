@@ -3872,13 +3872,14 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>&lt;b&gt;Stapelverarbeitung&lt;/b&gt;&lt;br&gt;Wählen Sie einen Quellordner: Nevko sucht darin die Bildserien, zeigt für jede eine Vorschau und verarbeitet alle aktiven Serien in den Zielordner.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_modes.cpp" line="221"/>
-        <location filename="../gui/hdrbatchwindow_scan.cpp" line="78"/>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="223"/>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="79"/>
         <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
         <translation>Bitte gültigen Quell &amp; Zielordner wählen...</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_modes.cpp" line="223"/>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="225"/>
+        <location filename="../gui/hdrbatchwindow_preview.cpp" line="35"/>
         <source>Starten</source>
         <translation>Starten</translation>
     </message>
@@ -3933,6 +3934,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Umsortieren abgeschlossen: %1 Dateien kopiert, %2 übersprungen</translation>
     </message>
     <message>
+        <location filename="../model/batchpreview.cpp" line="23"/>
         <location filename="../model/batchrun.cpp" line="35"/>
         <source>Zu wenig Arbeitsspeicher</source>
         <translation>Zu wenig Arbeitsspeicher</translation>
@@ -3975,9 +3977,25 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Der Quellordner wird nach Dateien durchsucht.</translation>
     </message>
     <message>
+        <location filename="../gui/hdrbatchwindow_preview.cpp" line="33"/>
         <location filename="../gui/hdrbatchwindow_scan.cpp" line="39"/>
         <source>Der Quellordner enthält keine Bilddateien.</source>
         <translation>Der Quellordner enthält keine Bilddateien.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_preview.cpp" line="45"/>
+        <source>Previews der gefundenen Bildsequenzen werden erzeugt...</source>
+        <translation>Previews der gefundenen Bildsequenzen werden erzeugt...</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_preview.cpp" line="174"/>
+        <source>Bildsequenzen anpassen oder Berechnung starten</source>
+        <translation>Bildsequenzen anpassen oder Berechnung starten</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_preview.cpp" line="176"/>
+        <source>Bildersuche abgeschlossen</source>
+        <translation>Bildersuche abgeschlossen</translation>
     </message>
     <message>
         <location filename="../gui/hdrbatchwindow_scan.cpp" line="42"/>
@@ -3985,7 +4003,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Order wird nach Bildsequenzen durchsucht...</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_scan.cpp" line="83"/>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="84"/>
         <source>Quellpfad auswählen</source>
         <translation>Quellpfad auswählen</translation>
     </message>

@@ -3872,13 +3872,14 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>&lt;b&gt;Batch processing&lt;/b&gt;&lt;br&gt;Choose a source folder: Nevko finds the image series in it, previews each and processes every active series into the target folder.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_modes.cpp" line="221"/>
-        <location filename="../gui/hdrbatchwindow_scan.cpp" line="78"/>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="223"/>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="79"/>
         <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
         <translation>Please choose valid source and target folders...</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_modes.cpp" line="223"/>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="225"/>
+        <location filename="../gui/hdrbatchwindow_preview.cpp" line="35"/>
         <source>Starten</source>
         <translation>Start</translation>
     </message>
@@ -3933,6 +3934,7 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Resorting finished: %1 files copied, %2 skipped</translation>
     </message>
     <message>
+        <location filename="../model/batchpreview.cpp" line="23"/>
         <location filename="../model/batchrun.cpp" line="35"/>
         <source>Zu wenig Arbeitsspeicher</source>
         <translation>Not enough memory</translation>
@@ -3975,9 +3977,25 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Searching the source folder for files.</translation>
     </message>
     <message>
+        <location filename="../gui/hdrbatchwindow_preview.cpp" line="33"/>
         <location filename="../gui/hdrbatchwindow_scan.cpp" line="39"/>
         <source>Der Quellordner enthält keine Bilddateien.</source>
         <translation>The source folder holds no image files.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_preview.cpp" line="45"/>
+        <source>Previews der gefundenen Bildsequenzen werden erzeugt...</source>
+        <translation>Creating previews of the image sequences found...</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_preview.cpp" line="174"/>
+        <source>Bildsequenzen anpassen oder Berechnung starten</source>
+        <translation>Adjust the image sequences or start the calculation</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_preview.cpp" line="176"/>
+        <source>Bildersuche abgeschlossen</source>
+        <translation>Image search finished</translation>
     </message>
     <message>
         <location filename="../gui/hdrbatchwindow_scan.cpp" line="42"/>
@@ -3985,7 +4003,7 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Searching the folder for image sequences...</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_scan.cpp" line="83"/>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="84"/>
         <source>Quellpfad auswählen</source>
         <translation>Choose source folder</translation>
     </message>

@@ -3872,13 +3872,14 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>&lt;b&gt;Traitement par lots&lt;/b&gt;&lt;br&gt;Choisissez un dossier source : Nevko y trouve les séries d&apos;images, affiche un aperçu de chacune et traite toutes les séries actives dans le dossier cible.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_modes.cpp" line="221"/>
-        <location filename="../gui/hdrbatchwindow_scan.cpp" line="78"/>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="223"/>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="79"/>
         <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
         <translation>Veuillez choisir des dossiers source et cible valides...</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_modes.cpp" line="223"/>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="225"/>
+        <location filename="../gui/hdrbatchwindow_preview.cpp" line="35"/>
         <source>Starten</source>
         <translation>Démarrer</translation>
     </message>
@@ -3933,6 +3934,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Tri terminé : %1 fichiers copiés, %2 ignorés</translation>
     </message>
     <message>
+        <location filename="../model/batchpreview.cpp" line="23"/>
         <location filename="../model/batchrun.cpp" line="35"/>
         <source>Zu wenig Arbeitsspeicher</source>
         <translation>Mémoire insuffisante</translation>
@@ -3975,9 +3977,25 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Recherche de fichiers dans le dossier source.</translation>
     </message>
     <message>
+        <location filename="../gui/hdrbatchwindow_preview.cpp" line="33"/>
         <location filename="../gui/hdrbatchwindow_scan.cpp" line="39"/>
         <source>Der Quellordner enthält keine Bilddateien.</source>
         <translation>Le dossier source ne contient aucun fichier image.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_preview.cpp" line="45"/>
+        <source>Previews der gefundenen Bildsequenzen werden erzeugt...</source>
+        <translation>Création des aperçus des séquences d&apos;images trouvées...</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_preview.cpp" line="174"/>
+        <source>Bildsequenzen anpassen oder Berechnung starten</source>
+        <translation>Ajustez les séquences d&apos;images ou lancez le calcul</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_preview.cpp" line="176"/>
+        <source>Bildersuche abgeschlossen</source>
+        <translation>Recherche d&apos;images terminée</translation>
     </message>
     <message>
         <location filename="../gui/hdrbatchwindow_scan.cpp" line="42"/>
@@ -3985,7 +4003,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Recherche de séquences d&apos;images dans le dossier...</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_scan.cpp" line="83"/>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="84"/>
         <source>Quellpfad auswählen</source>
         <translation>Choisir le dossier source</translation>
     </message>

@@ -70,6 +70,14 @@ TEST(BatchPreviewPass, PendingUntilTheLastRequestIsBackThenEndsOnce)
     EXPECT_FALSE(pass.IsCurrent(second));
     EXPECT_FALSE(pass.TakeFinished());
 
+    // The last index's request sent after it was handed out: still pending.
+    pass.Start(-1, -1, 1);
+    EXPECT_EQ(pass.TakeNext(), 0);
+    pass.RequestSent();
+    EXPECT_TRUE(pass.IsPending());
+    pass.RequestDone();
+    EXPECT_TRUE(pass.TakeFinished());
+
     // Nothing to go through: not pending, and the end comes at once.
     pass.Start(-1, -1, 0);
     EXPECT_FALSE(pass.IsPending());
