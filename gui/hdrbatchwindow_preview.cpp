@@ -62,9 +62,9 @@ void HDRBatchWindow::startPreviewCalculation(int a, int b, bool withFusion)
 
 void HDRBatchWindow::stopPreviewCalculation()
 {
+    // A request already with the worker still comes back, and is dropped then (a pass has
+    // one request out at a time).
     m_PreviewPass.Stop();
-    if (m_pPreviewWorker)
-        m_pPreviewWorker->DropQueued();
     m_vecPreviewWidgets.clear();
 }
 
