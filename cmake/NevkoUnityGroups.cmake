@@ -272,7 +272,7 @@ nevko_unity_group(model_tests
   tests/model/batchgrouping_test.cpp
   tests/model/batchnames_test.cpp)
 nevko_unity_group(model_tests
-  tests/model/batchresort_test.cpp
+  tests/model/batchpreview_test.cpp
   tests/model/batchrun_test.cpp
   tests/model/batchscan_test.cpp
   tests/model/benchmarkrating_test.cpp
@@ -281,67 +281,67 @@ nevko_unity_group(model_tests
   tests/model/cropcaption_test.cpp
   tests/model/croprecord_test.cpp)
 nevko_unity_group(model_tests
+  tests/model/batchresort_test.cpp
   tests/model/denoise_chain_test.cpp
   tests/model/depthanimation_test.cpp
   tests/model/depthexport_test.cpp
   tests/model/exposure_geometry_test.cpp
   tests/model/exposure_loading_test.cpp
   tests/model/exposure_metadata_test.cpp
-  tests/model/exposure_views_test.cpp
-  tests/model/exposureseries_add_test.cpp)
+  tests/model/exposure_views_test.cpp)
 nevko_unity_group(model_tests
   tests/model/exposure_test.cpp
+  tests/model/exposureseries_add_test.cpp
   tests/model/exposureseries_align_test.cpp
   tests/model/exposureseries_raw_test.cpp
   tests/model/exposureseries_rawapply_test.cpp
   tests/model/filmtypetable_test.cpp
   tests/model/geometry2_definitions_test.cpp
-  tests/model/geometry_definitions_test.cpp
-  tests/model/geometryshape_test.cpp)
+  tests/model/geometry_definitions_test.cpp)
 nevko_unity_group(model_tests
   tests/model/exposureseries_fusion_test.cpp
+  tests/model/geometryshape_test.cpp
   tests/model/hdroperators_test.cpp
   tests/model/hdrstatistic_test.cpp
   tests/model/historystore_test.cpp
   tests/model/imagedecoder_test.cpp
   tests/model/imagefileoutput_test.cpp
-  tests/model/lightsky_definitions_test.cpp
-  tests/model/loadscaling_test.cpp)
+  tests/model/lightsky_definitions_test.cpp)
 nevko_unity_group(model_tests
   tests/model/exposureseries_geometry_test.cpp
   tests/model/imagefileinput_test.cpp
   tests/model/imageloader_test.cpp
+  tests/model/loadscaling_test.cpp
   tests/model/modeltestsupport.cpp
   tests/model/numbers_test.cpp
   tests/model/operatortypes_test.cpp
-  tests/model/options_test.cpp
-  tests/model/overlay_light_definitions_test.cpp)
+  tests/model/options_test.cpp)
 nevko_unity_group(model_tests
   tests/model/exposureseries_globalweights_test.cpp
   tests/model/imagefileoutput_exchange_test.cpp
   tests/model/optimizertrends_test.cpp
+  tests/model/overlay_light_definitions_test.cpp
   tests/model/overlay_texture_definitions_test.cpp
   tests/model/overlay_tiltframe_definitions_test.cpp
   tests/model/painterly_definitions_test.cpp
-  tests/model/pipeline_identity_test.cpp
-  tests/model/postprocessing_assistants_test.cpp)
+  tests/model/pipeline_identity_test.cpp)
 nevko_unity_group(model_tests
   tests/model/exposureseries_names_test.cpp
+  tests/model/postprocessing_assistants_test.cpp
   tests/model/postprocessing_chain_test.cpp
   tests/model/postprocessing_grain_test.cpp
   tests/model/postprocessing_presetfile_test.cpp
   tests/model/postprocessing_realkernel_test.cpp
   tests/model/ppoperatordefinitions_test.cpp
-  tests/model/project_test.cpp
-  tests/model/rawadjustdata_test.cpp)
+  tests/model/project_test.cpp)
 nevko_unity_group(model_tests
   tests/model/exposureseries_project_test.cpp
   tests/model/ppoperators_test.cpp
+  tests/model/rawadjustdata_test.cpp
   tests/model/rawadjustdesc_test.cpp
   tests/model/scatterlight_definitions_test.cpp
   tests/model/sepacontainers_test.cpp
   tests/model/sepapainter_test.cpp
-  tests/model/separecords_test.cpp
   tests/model/sharpen_definitions_test.cpp)
 nevko_unity_group(model_tests
   tests/model/exposureseries_test.cpp
@@ -353,16 +353,17 @@ nevko_unity_group(model_tests
   tests/model/texturedatabase_test.cpp
   tests/model/textureoperators_test.cpp)
 nevko_unity_group(model_tests
+  tests/model/separecords_test.cpp
   tests/model/sepastorage_test.cpp
   tests/model/smoothing2_definitions_test.cpp
   tests/model/textureloader_test.cpp
   tests/model/tifflzw_test.cpp
   tests/model/tonemap_addon_chain_test.cpp
   tests/model/translations_test.cpp
-  tests/model/usertextures_test.cpp
-  tests/model/versioncheck_test.cpp)
+  tests/model/usertextures_test.cpp)
 nevko_unity_group(model_tests
-  tests/model/usertexturefromimage_test.cpp)
+  tests/model/usertexturefromimage_test.cpp
+  tests/model/versioncheck_test.cpp)
 
 nevko_unity_group(runtime_tests
   tests/runtime/openclmanager_test.cpp
@@ -392,7 +393,7 @@ nevko_unity_group(gui_tests
 nevko_unity_group(gui_tests
   tests/gui/framestacking_test.cpp
   tests/gui/geometrylabel_test.cpp
-  tests/gui/hdrbatchwindow_run_test.cpp
+  tests/gui/hdrbatchwindow_preview_test.cpp
   tests/gui/hdrexifdockwidget_test.cpp
   tests/gui/hdrhistogramdockwidget_test.cpp
   tests/gui/hdrhistoryview_test.cpp
@@ -400,7 +401,7 @@ nevko_unity_group(gui_tests
   tests/gui/hdroptionswindow_settings_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdralgorithmbrowser_test.cpp
-  tests/gui/hdrbatchwindow_test.cpp
+  tests/gui/hdrbatchwindow_run_test.cpp
   tests/gui/hdrexposuredockwidget_test.cpp
   tests/gui/hdrimagepreview_photos_test.cpp
   tests/gui/hdroptionswindow_test.cpp
@@ -408,8 +409,8 @@ nevko_unity_group(gui_tests
   tests/gui/hdrpositionpicker_test.cpp
   tests/gui/hdrpostprocessingdockwidget_blend_test.cpp)
 nevko_unity_group(gui_tests
+  tests/gui/hdrbatchwindow_test.cpp
   tests/gui/hdrimagepreview_test.cpp
-  tests/gui/hdroperatordockwidget_test.cpp
   tests/gui/hdrpostprocessingdockwidget_animation_test.cpp
   tests/gui/hdrpostprocessingdockwidget_pages_test.cpp
   tests/gui/hdrrawformatwindow_test.cpp
@@ -417,18 +418,18 @@ nevko_unity_group(gui_tests
   tests/gui/hdrwelcomewindow_test.cpp
   tests/gui/luminancebar_test.cpp)
 nevko_unity_group(gui_tests
-  tests/gui/hdrpostprocessingdockwidget_assistants_test.cpp
+  tests/gui/hdroperatordockwidget_test.cpp
+  tests/gui/hdrpostprocessingdockwidget_editor_test.cpp
   tests/gui/hdrrawdevelopmentwindow_test.cpp
   tests/gui/placeholders_test.cpp
   tests/gui/presetpickers_test.cpp
   tests/gui/presetsdock_screenshot_test.cpp
   tests/gui/rawmodule_screenshot_test.cpp
-  tests/gui/rawmodule_test.cpp
-  tests/gui/rawmodulecontrol_test.cpp)
+  tests/gui/rawmodule_test.cpp)
 nevko_unity_group(gui_tests
-  tests/gui/hdrpostprocessingdockwidget_editor_test.cpp
+  tests/gui/hdrpostprocessingdockwidget_assistants_test.cpp
   tests/gui/hdrstyleselectwindow_test.cpp
-  tests/gui/hdrtimelinedockwidget_test.cpp
+  tests/gui/rawmodulecontrol_test.cpp
   tests/gui/rawmodulecontrols_test.cpp
   tests/gui/rawmoduleexposures_test.cpp
   tests/gui/rawmoduleimage_test.cpp
@@ -436,18 +437,19 @@ nevko_unity_group(gui_tests
   tests/gui/rawmoduleprofiles_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdrpostprocessingdockwidget_finishing_test.cpp
+  tests/gui/hdrtimelinedockwidget_test.cpp
   tests/gui/rawmodulelabel_test.cpp
   tests/gui/selectivepainter_screenshot_test.cpp
   tests/gui/sepamaskpages_screenshot_test.cpp
   tests/gui/sepamaskpages_test.cpp
   tests/gui/sequenceplayer_test.cpp
-  tests/gui/stencilpainter_test.cpp
-  tests/gui/usertexturecommands_test.cpp)
+  tests/gui/stencilpainter_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdrpostprocessingdockwidget_geometry_test.cpp
   tests/gui/rawmoduletop_test.cpp
   tests/gui/selectivepainter_test.cpp
-  tests/gui/sequenceplayerwindow_test.cpp)
+  tests/gui/sequenceplayerwindow_test.cpp
+  tests/gui/usertexturecommands_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdrpostprocessingdockwidget_launchers_test.cpp
   tests/gui/selectivepainter_view_test.cpp
@@ -621,22 +623,22 @@ nevko_unity_group(nevko_model
   model/benchmarkrating.cpp)
 nevko_unity_group(nevko_model
   model/addoninstall.cpp
+  model/batchpreview.cpp
   model/batchrun.cpp
   model/cameralist.cpp
   model/croparithmetic.cpp
   model/cropcaption.cpp
   model/croprecord.cpp
-  model/depthanimation.cpp
-  model/depthexport.cpp)
+  model/depthanimation.cpp)
 nevko_unity_group(nevko_model
   model/addons.cpp
   model/cameralist_data.cpp
+  model/depthexport.cpp
   model/exposure.cpp
   model/exposure_bitmap.cpp
   model/exposure_geometry.cpp
   model/exposure_metadata.cpp
-  model/exposure_views.cpp
-  model/exposureseries.cpp)
+  model/exposure_views.cpp)
 nevko_unity_group(nevko_model
   model/exposure_loading.cpp
   model/exposureseries_align.cpp
@@ -647,54 +649,55 @@ nevko_unity_group(nevko_model
   model/filmtypetable.cpp
   model/geometryshape.cpp)
 nevko_unity_group(nevko_model
-  model/exposureseries_add.cpp
+  model/exposureseries.cpp
   model/exposureseries_raw.cpp
   model/hdroperators.cpp
   model/historystore.cpp
-  model/imageloader.cpp
-  model/optimizertrends.cpp
-  model/postprocessing.cpp
-  model/postprocessing_presetfile.cpp)
-nevko_unity_group(nevko_model
-  model/exposureseries_project.cpp
   model/imagedecoder.cpp
   model/loadscaling.cpp
+  model/optimizertrends.cpp
+  model/postprocessing.cpp)
+nevko_unity_group(nevko_model
+  model/exposureseries_add.cpp
+  model/imagefileoutput.cpp
+  model/imageloader.cpp
   model/operatordefinitions.cpp
   model/operatortypes.cpp
   model/postprocessing_assistants.cpp
   model/postprocessing_chain.cpp
   model/project.cpp)
 nevko_unity_group(nevko_model
-  model/hdrstatistic.cpp
+  model/exposureseries_project.cpp
   model/options.cpp
+  model/postprocessing_presetfile.cpp
   model/rawadjustdata.cpp
   model/rawadjustgroups.cpp
   model/rawadjustprofile.cpp
   model/sepaimagecontainer.cpp
-  model/sepamaskdescription.cpp
-  model/sepapaintparams.cpp)
+  model/sepamaskdescription.cpp)
 nevko_unity_group(nevko_model
-  model/imagefileinput.cpp
+  model/hdrstatistic.cpp
   model/ppoperatordefinitions.cpp
-  model/sepapainter.cpp
+  model/sepamaskcontainer.cpp
   model/sepaparam.cpp
-  model/sepastorage.cpp
   model/serieshost.cpp
   model/stencildata.cpp
-  model/texturecatalogue.cpp)
-nevko_unity_group(nevko_model
-  model/imagefileoutput.cpp
-  model/sepamaskcontainer.cpp
-  model/texturedatabase.cpp
   model/textureloader.cpp
-  model/usertexturefromimage.cpp
+  model/tiffexif.cpp)
+nevko_unity_group(nevko_model
+  model/imagefileinput.cpp
+  model/sepapainter.cpp
+  model/sepapaintparams.cpp
+  model/texturecatalogue.cpp
+  model/tiffiptc.cpp
   model/versioncheck.cpp)
 nevko_unity_group(nevko_model
   model/rawadjustdesc.cpp
-  model/tiffexif.cpp
-  model/tiffiptc.cpp
+  model/sepastorage.cpp
   model/tifflzw.cpp)
 nevko_unity_group(nevko_model
+  model/texturedatabase.cpp
+  model/usertexturefromimage.cpp
   model/usertextures.cpp)
 
 nevko_unity_group(nevko_gui

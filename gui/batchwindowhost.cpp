@@ -7,6 +7,7 @@
 #include "gui/hdrpostprocessingdockwidget.h"
 #include "gui/hdrpresetgroupbox.h"
 #include "gui/hdrpresetsdockwidget.h"
+#include "model/postprocessing.h"
 
 namespace
 {
@@ -93,6 +94,17 @@ QVector<SBatchPresetTile> IBatchWindowHost::PresetTiles(HDRPresetsDockWidget* do
         tiles.push_back({tile->title(), !tile->m_bLoadFailed, tile->IsHighlighted()});
     }
     return tiles;
+}
+
+std::shared_ptr<const CPostProcessing> IBatchWindowHost::PresetChain(HDRPresetsDockWidget* dock,
+                                                                     unsigned index) const
+{
+    if (!dock || index >= unsigned(dock->PresetCount()))
+        return nullptr;
+    const CPostProcessing* chain = dock->GetPresetGroupBox(index)->PostProcessing();
+    if (!chain)
+        return nullptr;
+    return std::make_shared<const CPostProcessing>(*chain);
 }
 
 void IBatchWindowHost::ShowInfoText(const QString&) {}

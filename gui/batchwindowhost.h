@@ -8,6 +8,9 @@
 #include <QString>
 #include <QVector>
 
+#include <memory>
+
+class CPostProcessing;
 class HDRPresetsDockWidget;
 class QWidget;
 
@@ -54,6 +57,10 @@ public:
     // ---- presets and info docks --------------------------------------------------------
     // The tiles of dock in its order (none for a null dock).
     virtual QVector<SBatchPresetTile> PresetTiles(HDRPresetsDockWidget* dock) const;
+    // A copy of the effect chain of tile index of dock (null: no such tile, or a null dock),
+    // for a calculation off the GUI thread.
+    virtual std::shared_ptr<const CPostProcessing> PresetChain(HDRPresetsDockWidget* dock,
+                                                               unsigned index) const;
     // Keeps the info dock's current text, then shows html in it.
     virtual void ShowInfoText(const QString& html);
     // Shows the text kept by ShowInfoText again.

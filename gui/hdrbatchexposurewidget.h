@@ -14,10 +14,13 @@
 #include <QVarLengthArray>
 #include <QVector>
 
+#include <memory>
+
 #include "gui/kit/hdrexposurelabel.h"
 #include "model/exposureseries.h"
 
 class CExposureBatch;
+struct SBatchPreviewPicture;
 class QAction;
 class QHBoxLayout;
 class QVBoxLayout;
@@ -88,6 +91,9 @@ public:
     QAction* m_pActionPaste = nullptr;
     QAction* m_pActionRemoveImage = nullptr;
     bool m_bContextMenuEnabled = false;
+    // The series' last fused preview-size picture, which a preview pass without fusion
+    // finishes again with the preset (null until the first preview).
+    std::shared_ptr<const SBatchPreviewPicture> m_pFusedPreview;
     HDRExposureLabel* m_pLabelUnderMouse = nullptr;
     int m_iMode = 0;
 

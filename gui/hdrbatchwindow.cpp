@@ -377,6 +377,8 @@ HDRBatchWindow::~HDRBatchWindow()
 {
     // The run's thread ends first: nothing it reports to may be gone.
     EndRunForDestruction();
+    // The preview worker ends (its request under way finished) before anything goes.
+    EndPreviewWork();
     // Load threads end before anything they report to goes.
     stopImageLoading();
     clearBatchExposures();

@@ -30,6 +30,7 @@
 
 #include "gui/kit/hdrdialogs.h"
 #include "model/batchresort.h"
+#include "model/batchpreview.h"
 #include "model/exposureseries.h"
 
 class CBatchRun;
@@ -347,4 +348,42 @@ private:
     int m_iSavedStructureType = 0;
     int m_iSavedTonemappingMultipleMode = 0;
     bool m_bStartRequested = false;
+
+    // ---- the preview pass ---- (hdrbatchwindow_preview.cpp)
+public:
+    // Ends the current pass: nothing pending, its queued requests dropped, no end reported;
+    // what the worker still hands back for it is dropped.
+    void stopPreviewCalculation();
+
+signals:
+    // The preview of series index is shown; fused when its fusion ran for it (else only
+    // the preset was applied again).
+    void previewComputed(int index, bool fused);
+
+private:
+    // Goes on through the pass: indexes the pass leaves out or whose series is gone only
+    // move the progress bar; the next series to compute goes to the worker.
+    void DispatchPreviews();
+    // A request of the pass over index for the worker; null when its series is gone or
+    // cannot be copied (the latter with a level-2 line).
+    std::shared_ptr<SBatchPreviewJob> MakePreviewJob(int index);
+    // A request back from the worker (GUI thread).
+    void PreviewJobDone(std::shared_ptr<SBatchPreviewJob> job);
+    void FinishPreviewPass();
+    // True when widget shows a series with images (the window shown, the series not
+    // removed).
+    bool ShowsPreviewSeries(const HDRBatchExposureWidget* widget) const;
+    // Ends the pass and the worker, waiting for its request under way.
+    void EndPreviewWork();
+
+    CBatchPreviewPass m_PreviewPass;
+    bool m_bPreviewWithFusion = true;
+    // The fusion operator, its sliders and settings and the preset of the current pass.
+    QString m_strPreviewKernel;
+    FusionParameterBlock m_PreviewParameters{};
+    CExposureSeries::SFusionSettings m_PreviewFusion;
+    std::shared_ptr<const CPostProcessing> m_pPreviewPreset;
+    // The widget each request of the current pass was made for, by index.
+    QVector<QPointer<HDRBatchExposureWidget>> m_vecPreviewWidgets;
+    std::unique_ptr<CBatchPreviewWorker> m_pPreviewWorker;
 };

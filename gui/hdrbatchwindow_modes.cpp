@@ -206,6 +206,8 @@ void HDRBatchWindow::done(int result)
     defaultClicked();
     RZ_UI_SetAnimCount(0.0f);
     HDRInfoDialog::done(result);
+    // No preview calculation outlasts the window's showing.
+    EndPreviewWork();
 }
 
 void HDRBatchWindow::cancelClicked()
@@ -261,7 +263,8 @@ void HDRBatchWindow::operatorSelected(int)
 {
     QMutexLocker lock(&m_Mutex);
     SelectFusionPreset(m_pHDROperatorDock, m_pOperatorComboBox->currentText());
-    // The preview pass of every series follows here once series are shown.
+    // Another operator: every series is fused and finished again.
+    startPreviewCalculation(-1, -1, true);
 }
 
 void HDRBatchWindow::presetSelected(int)
@@ -269,6 +272,8 @@ void HDRBatchWindow::presetSelected(int)
     QMutexLocker lock(&m_Mutex);
     s_uiCurrentPPPresetIdx =
         m_pPresetComboBox->count() > 0 ? unsigned(m_pPresetComboBox->currentData().toInt()) : 0u;
+    // Another preset: the fused pictures stay, only the preset runs again.
+    startPreviewCalculation(-1, -1, false);
 }
 
 void HDRBatchWindow::optimizerModeClicked()

@@ -60,6 +60,7 @@ void HDRBatchWindow::startImageLoading()
 void HDRBatchWindow::StopAndClear()
 {
     stopImageLoading();
+    stopPreviewCalculation();
     clearBatchExposures();
 }
 

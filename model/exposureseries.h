@@ -438,8 +438,10 @@ public:
         int iViewWidth = 0;              // central view's scroll area (0: unknown)
         int iViewHeight = 0;
         // Which passes a fusion runs: as the user's preview mode says (the preview pass
-        // alone while it is on), or the full-size pass alone whatever it says (batch).
-        enum EPasses { ePassesByPreviewMode = 0, ePassesFullSize = 1 };
+        // alone while it is on), the full-size pass alone whatever it says (batch run), or
+        // the preview pass alone whatever it says (batch previews, whose records hold only
+        // preview-size pictures).
+        enum EPasses { ePassesByPreviewMode = 0, ePassesFullSize = 1, ePassesPreviewSize = 2 };
         EPasses ePasses = ePassesByPreviewMode;
     };
     void SetFusionSettings(const SFusionSettings& settings) { m_FusionSettings = settings; }

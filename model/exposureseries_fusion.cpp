@@ -547,6 +547,8 @@ bool CExposureSeries::HDR(bool force, bool fullSizeOnly)
     std::vector<bool> passes;  // true: preview pass
     if (run.settings.ePasses == SFusionSettings::ePassesFullSize)
         passes.push_back(false);
+    else if (run.settings.ePasses == SFusionSettings::ePassesPreviewSize)
+        passes.push_back(true);
     else if (savedPreviewFlag)
         passes.push_back(true);
     else if (fullSizeOnly)

@@ -3872,13 +3872,14 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>&lt;b&gt;Stapelverarbeitung&lt;/b&gt;&lt;br&gt;Wählen Sie einen Quellordner: Nevko sucht darin die Bildserien, zeigt für jede eine Vorschau und verarbeitet alle aktiven Serien in den Zielordner.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_modes.cpp" line="231"/>
-        <location filename="../gui/hdrbatchwindow_scan.cpp" line="87"/>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="233"/>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="88"/>
         <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
         <translation>Bitte gültigen Quell &amp; Zielordner wählen...</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_modes.cpp" line="233"/>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="235"/>
+        <location filename="../gui/hdrbatchwindow_preview.cpp" line="35"/>
         <source>Starten</source>
         <translation>Starten</translation>
     </message>
@@ -3933,6 +3934,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Umsortieren abgeschlossen: %1 Dateien kopiert, %2 übersprungen</translation>
     </message>
     <message>
+        <location filename="../model/batchpreview.cpp" line="23"/>
         <location filename="../model/batchrun.cpp" line="35"/>
         <source>Zu wenig Arbeitsspeicher</source>
         <translation>Zu wenig Arbeitsspeicher</translation>
@@ -3975,9 +3977,25 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Der Quellordner wird nach Dateien durchsucht.</translation>
     </message>
     <message>
+        <location filename="../gui/hdrbatchwindow_preview.cpp" line="33"/>
         <location filename="../gui/hdrbatchwindow_scan.cpp" line="41"/>
         <source>Der Quellordner enthält keine Bilddateien.</source>
         <translation>Der Quellordner enthält keine Bilddateien.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_preview.cpp" line="45"/>
+        <source>Previews der gefundenen Bildsequenzen werden erzeugt...</source>
+        <translation>Previews der gefundenen Bildsequenzen werden erzeugt...</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_preview.cpp" line="174"/>
+        <source>Bildsequenzen anpassen oder Berechnung starten</source>
+        <translation>Bildsequenzen anpassen oder Berechnung starten</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_preview.cpp" line="176"/>
+        <source>Bildersuche abgeschlossen</source>
+        <translation>Bildersuche abgeschlossen</translation>
     </message>
     <message>
         <location filename="../gui/hdrbatchwindow_scan.cpp" line="44"/>
@@ -3985,7 +4003,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Order wird nach Bildsequenzen durchsucht...</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_scan.cpp" line="92"/>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="93"/>
         <source>Quellpfad auswählen</source>
         <translation>Quellpfad auswählen</translation>
     </message>
@@ -3995,33 +4013,33 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Die Stapelverarbeitung läuft noch. Bitte zuerst stoppen.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_run.cpp" line="105"/>
+        <location filename="../gui/hdrbatchwindow_run.cpp" line="106"/>
         <source>starte...</source>
         <translation>starte...</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_run.cpp" line="181"/>
+        <location filename="../gui/hdrbatchwindow_run.cpp" line="182"/>
         <source>wird berechnet...</source>
         <translation>wird berechnet...</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_run.cpp" line="189"/>
-        <location filename="../gui/hdrbatchwindow_run.cpp" line="207"/>
+        <location filename="../gui/hdrbatchwindow_run.cpp" line="190"/>
+        <location filename="../gui/hdrbatchwindow_run.cpp" line="208"/>
         <source>Wird abgebrochen</source>
         <translation>Wird abgebrochen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_run.cpp" line="194"/>
+        <location filename="../gui/hdrbatchwindow_run.cpp" line="195"/>
         <source>Stopp</source>
         <translation>Stopp</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_run.cpp" line="196"/>
+        <location filename="../gui/hdrbatchwindow_run.cpp" line="197"/>
         <source>Progress Stapelverarbeitung starten</source>
         <translation>Stapelverarbeitung wird gestartet</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_run.cpp" line="264"/>
+        <location filename="../gui/hdrbatchwindow_run.cpp" line="265"/>
         <source>Dateien werden umsortiert...</source>
         <translation>Dateien werden umsortiert...</translation>
     </message>
@@ -13034,7 +13052,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>IExposure</name>
     <message>
-        <location filename="../model/exposure.cpp" line="96"/>
+        <location filename="../model/exposure.cpp" line="101"/>
         <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
         <translation>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</translation>
     </message>

@@ -3872,13 +3872,14 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>&lt;b&gt;Batch processing&lt;/b&gt;&lt;br&gt;Choose a source folder: Nevko finds the image series in it, previews each and processes every active series into the target folder.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_modes.cpp" line="231"/>
-        <location filename="../gui/hdrbatchwindow_scan.cpp" line="87"/>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="233"/>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="88"/>
         <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
         <translation>Please choose valid source and target folders...</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_modes.cpp" line="233"/>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="235"/>
+        <location filename="../gui/hdrbatchwindow_preview.cpp" line="35"/>
         <source>Starten</source>
         <translation>Start</translation>
     </message>
@@ -3933,6 +3934,7 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Resorting finished: %1 files copied, %2 skipped</translation>
     </message>
     <message>
+        <location filename="../model/batchpreview.cpp" line="23"/>
         <location filename="../model/batchrun.cpp" line="35"/>
         <source>Zu wenig Arbeitsspeicher</source>
         <translation>Not enough memory</translation>
@@ -3975,9 +3977,25 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Searching the source folder for files.</translation>
     </message>
     <message>
+        <location filename="../gui/hdrbatchwindow_preview.cpp" line="33"/>
         <location filename="../gui/hdrbatchwindow_scan.cpp" line="41"/>
         <source>Der Quellordner enthält keine Bilddateien.</source>
         <translation>The source folder holds no image files.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_preview.cpp" line="45"/>
+        <source>Previews der gefundenen Bildsequenzen werden erzeugt...</source>
+        <translation>Creating previews of the image sequences found...</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_preview.cpp" line="174"/>
+        <source>Bildsequenzen anpassen oder Berechnung starten</source>
+        <translation>Adjust the image sequences or start the calculation</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_preview.cpp" line="176"/>
+        <source>Bildersuche abgeschlossen</source>
+        <translation>Image search finished</translation>
     </message>
     <message>
         <location filename="../gui/hdrbatchwindow_scan.cpp" line="44"/>
@@ -3985,7 +4003,7 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Searching the folder for image sequences...</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_scan.cpp" line="92"/>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="93"/>
         <source>Quellpfad auswählen</source>
         <translation>Choose source folder</translation>
     </message>
@@ -3995,33 +4013,33 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>The batch is still running. Please stop it first.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_run.cpp" line="105"/>
+        <location filename="../gui/hdrbatchwindow_run.cpp" line="106"/>
         <source>starte...</source>
         <translation>starting...</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_run.cpp" line="181"/>
+        <location filename="../gui/hdrbatchwindow_run.cpp" line="182"/>
         <source>wird berechnet...</source>
         <translation>calculating...</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_run.cpp" line="189"/>
-        <location filename="../gui/hdrbatchwindow_run.cpp" line="207"/>
+        <location filename="../gui/hdrbatchwindow_run.cpp" line="190"/>
+        <location filename="../gui/hdrbatchwindow_run.cpp" line="208"/>
         <source>Wird abgebrochen</source>
         <translation>Cancelling</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_run.cpp" line="194"/>
+        <location filename="../gui/hdrbatchwindow_run.cpp" line="195"/>
         <source>Stopp</source>
         <translation>Stop</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_run.cpp" line="196"/>
+        <location filename="../gui/hdrbatchwindow_run.cpp" line="197"/>
         <source>Progress Stapelverarbeitung starten</source>
         <translation>Starting the batch</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_run.cpp" line="264"/>
+        <location filename="../gui/hdrbatchwindow_run.cpp" line="265"/>
         <source>Dateien werden umsortiert...</source>
         <translation>Re-sorting files...</translation>
     </message>
@@ -13034,7 +13052,7 @@ Brightness matching evens out large differences in brightness (for example light
 <context>
     <name>IExposure</name>
     <message>
-        <location filename="../model/exposure.cpp" line="96"/>
+        <location filename="../model/exposure.cpp" line="101"/>
         <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
         <translation>There is not enough memory available.</translation>
     </message>

@@ -3872,13 +3872,14 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>&lt;b&gt;Traitement par lots&lt;/b&gt;&lt;br&gt;Choisissez un dossier source : Nevko y trouve les séries d&apos;images, affiche un aperçu de chacune et traite toutes les séries actives dans le dossier cible.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_modes.cpp" line="231"/>
-        <location filename="../gui/hdrbatchwindow_scan.cpp" line="87"/>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="233"/>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="88"/>
         <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
         <translation>Veuillez choisir des dossiers source et cible valides...</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_modes.cpp" line="233"/>
+        <location filename="../gui/hdrbatchwindow_modes.cpp" line="235"/>
+        <location filename="../gui/hdrbatchwindow_preview.cpp" line="35"/>
         <source>Starten</source>
         <translation>Démarrer</translation>
     </message>
@@ -3933,6 +3934,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Tri terminé : %1 fichiers copiés, %2 ignorés</translation>
     </message>
     <message>
+        <location filename="../model/batchpreview.cpp" line="23"/>
         <location filename="../model/batchrun.cpp" line="35"/>
         <source>Zu wenig Arbeitsspeicher</source>
         <translation>Mémoire insuffisante</translation>
@@ -3975,9 +3977,25 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Recherche de fichiers dans le dossier source.</translation>
     </message>
     <message>
+        <location filename="../gui/hdrbatchwindow_preview.cpp" line="33"/>
         <location filename="../gui/hdrbatchwindow_scan.cpp" line="41"/>
         <source>Der Quellordner enthält keine Bilddateien.</source>
         <translation>Le dossier source ne contient aucun fichier image.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_preview.cpp" line="45"/>
+        <source>Previews der gefundenen Bildsequenzen werden erzeugt...</source>
+        <translation>Création des aperçus des séquences d&apos;images trouvées...</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_preview.cpp" line="174"/>
+        <source>Bildsequenzen anpassen oder Berechnung starten</source>
+        <translation>Ajustez les séquences d&apos;images ou lancez le calcul</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow_preview.cpp" line="176"/>
+        <source>Bildersuche abgeschlossen</source>
+        <translation>Recherche d&apos;images terminée</translation>
     </message>
     <message>
         <location filename="../gui/hdrbatchwindow_scan.cpp" line="44"/>
@@ -3985,7 +4003,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Recherche de séquences d&apos;images dans le dossier...</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_scan.cpp" line="92"/>
+        <location filename="../gui/hdrbatchwindow_scan.cpp" line="93"/>
         <source>Quellpfad auswählen</source>
         <translation>Choisir le dossier source</translation>
     </message>
@@ -3995,33 +4013,33 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Le traitement par lots est encore en cours. Veuillez d&apos;abord l&apos;arrêter.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_run.cpp" line="105"/>
+        <location filename="../gui/hdrbatchwindow_run.cpp" line="106"/>
         <source>starte...</source>
         <translation>démarrage...</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_run.cpp" line="181"/>
+        <location filename="../gui/hdrbatchwindow_run.cpp" line="182"/>
         <source>wird berechnet...</source>
         <translation>calcul en cours...</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_run.cpp" line="189"/>
-        <location filename="../gui/hdrbatchwindow_run.cpp" line="207"/>
+        <location filename="../gui/hdrbatchwindow_run.cpp" line="190"/>
+        <location filename="../gui/hdrbatchwindow_run.cpp" line="208"/>
         <source>Wird abgebrochen</source>
         <translation>Annulation en cours</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_run.cpp" line="194"/>
+        <location filename="../gui/hdrbatchwindow_run.cpp" line="195"/>
         <source>Stopp</source>
         <translation>Arrêter</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_run.cpp" line="196"/>
+        <location filename="../gui/hdrbatchwindow_run.cpp" line="197"/>
         <source>Progress Stapelverarbeitung starten</source>
         <translation>Démarrage du traitement par lots</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_run.cpp" line="264"/>
+        <location filename="../gui/hdrbatchwindow_run.cpp" line="265"/>
         <source>Dateien werden umsortiert...</source>
         <translation>Tri des fichiers en cours...</translation>
     </message>
@@ -13034,7 +13052,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>IExposure</name>
     <message>
-        <location filename="../model/exposure.cpp" line="96"/>
+        <location filename="../model/exposure.cpp" line="101"/>
         <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
         <translation>La mémoire disponible est insuffisante.</translation>
     </message>

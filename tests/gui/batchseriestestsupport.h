@@ -1,6 +1,6 @@
 // Shared helpers of the batch window tests: preview-size image records made from generated
-// pictures (no file is read), so series widgets can be filled without loading; small copies
-// of the test photos; a batch window over a main window.
+// pictures (no file is read) or from scaled test photographs, so series widgets can be filled
+// without the window's loading; small copies of the test photos; a batch window over a main window.
 #pragma once
 
 #include <FreeImage.h>
@@ -21,6 +21,22 @@
 
 namespace batchtest {
 
+// A record for path from bitmap (which stays the caller's), prepared as the batch window
+// prepares a loaded image (preview size only). Null when it cannot be made.
+inline CExposureBatch* PrepareRecord(const QString& path, FIBITMAP* bitmap)
+{
+    const bool saved = IExposure::sm_Options.bPreviewMode;
+    IExposure::sm_Options.bPreviewMode = true;
+    auto* record = new CExposureBatch();
+    const bool ok = record->Load(path, bitmap) && record->Prepare(bitmap, -1.0f);
+    IExposure::sm_Options.bPreviewMode = saved;
+    if (!ok) {
+        delete record;
+        return nullptr;
+    }
+    return record;
+}
+
 // A record for path from a width x height picture of one grey value (0..255), prepared as
 // the batch window prepares a loaded image (preview size only). Null when it cannot be
 // made.
@@ -35,16 +51,25 @@ inline CExposureBatch* MakeRecord(const QString& path, unsigned width = 300, uns
         for (unsigned x = 0; x < width * 3; ++x)
             row[x] = BYTE(grey);
     }
-    const bool saved = IExposure::sm_Options.bPreviewMode;
-    IExposure::sm_Options.bPreviewMode = true;
-    auto* record = new CExposureBatch();
-    const bool ok = record->Load(path, bitmap) && record->Prepare(bitmap, -1.0f);
-    IExposure::sm_Options.bPreviewMode = saved;
+    CExposureBatch* record = PrepareRecord(path, bitmap);
     FreeImage_Unload(bitmap);
-    if (!ok) {
-        delete record;
+    return record;
+}
+
+// A record for a photograph of the test data scaled to width columns (aspect kept),
+// prepared the same way; its path stays the photograph's. Null when it cannot be read.
+inline CExposureBatch* MakePhotoRecord(const QString& path, unsigned width = 480)
+{
+    FIBITMAP* photo = FreeImage_Load(FIF_JPEG, path.toLocal8Bit().constData(), 0);
+    if (!photo)
         return nullptr;
-    }
+    const unsigned height = FreeImage_GetHeight(photo) * width / FreeImage_GetWidth(photo);
+    FIBITMAP* bitmap = FreeImage_Rescale(photo, int(width), int(height), FILTER_BILINEAR);
+    FreeImage_Unload(photo);
+    if (!bitmap)
+        return nullptr;
+    CExposureBatch* record = PrepareRecord(path, bitmap);
+    FreeImage_Unload(bitmap);
     return record;
 }
 

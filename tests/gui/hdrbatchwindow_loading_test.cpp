@@ -85,7 +85,9 @@ private slots:
 
         QCOMPARE(IExposure::sm_Options.bPreviewMode, false);
         QCOMPARE(g_pExposureSeries, mainSeries);
-        QCOMPARE(w.m_pProgressBar->value(), 80);
+        // Loading fills four fifths of the bar, the preview pass it starts the rest (the
+        // window is not shown: the pass only goes through the indexes).
+        QTRY_COMPARE(w.m_pProgressBar->value(), w.m_pProgressBar->maximum());
         QCOMPARE(previews.size(), 1);
         QCOMPARE(previews.at(0), QVariantList({-1, -1, true}));
         QVERIFY(w.m_pAllActiveButton->isEnabled());

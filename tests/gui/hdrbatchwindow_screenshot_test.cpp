@@ -1,15 +1,18 @@
 // Screenshot of the batch window in batch processing on a folder mixing three shoots of the
-// test photographs (source and target chosen, the folder scanned, loaded and grouped). Saved as PNG in NEVKO_SCREENSHOT_DIR in
+// test photographs (source and target chosen, the folder scanned, loaded and grouped, the
+// previews computed). Saved as PNG in NEVKO_SCREENSHOT_DIR in
 // the language of NEVKO_SCREENSHOT_QM; without that folder the test reports itself skipped.
 #include <QDir>
 #include <QFile>
 #include <QMainWindow>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <memory>
 
 #include "engine/core/RZ_settings.h"
+#include "engine/core/RZ_system.h"
 #include "gui/batchwindowhost.h"
 #include "gui/hdrbatchwindow.h"
 #include "gui/hdroperatordockwidget.h"
@@ -36,6 +39,8 @@ class HDRBatchWindowScreenshotTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { RZ_UI_Init(nullptr, QThread::idealThreadCount()); }
+
     void batchWindowOnPhotoFolder()
     {
         const QString out = qEnvironmentVariable("NEVKO_SCREENSHOT_DIR");
@@ -67,6 +72,8 @@ private slots:
         window.m_pTargetPathLineEdit->setText(target.path());
         QTRY_VERIFY_WITH_TIMEOUT(!window.IsImageLoadingActive(), 300000);
         QVERIFY(window.m_BatchExposureWidgets.size() >= 2);
+        // The end of loading starts the preview pass: every series shows its fused preview.
+        QTRY_VERIFY_WITH_TIMEOUT(!window.IsPreviewPassPending(), 300000);
         QTest::qWait(200);  // lets the layout settle before the picture; nothing is checked on it
         QVERIFY(window.grab().save(out + QStringLiteral("/batch_window%1.png").arg(translator.Suffix())));
         window.DoLeaveBatchWindowActions();

@@ -41,18 +41,6 @@ QStringList SetFiles(mergerun::Set set)
     return files;
 }
 
-// A preset without random effects: one re-exposure from 0.5 to 0.62.
-std::shared_ptr<CPostProcessing> Brighten()
-{
-    auto preset = std::make_shared<CPostProcessing>();
-    SOperator e = pptest::Entry("RZ_calcPixelReExposePicture", {eSLIDER, eSLIDER, eGEO});
-    e.parameters[0].pfValues[0] = 0.5f;
-    e.parameters[1].pfValues[0] = 0.62f;
-    preset->Chain() = {e};
-    preset->SetChanged(true);
-    return preset;
-}
-
 // A 16-bit RGB TIFF as read back: size and samples.
 struct Tiff16 {
     int width = 0, height = 0;
@@ -159,7 +147,7 @@ protected:
         s.extension = extension;
         s.loadOptions.alignmentGroup = true;
         s.loadOptions.scalePercent = kScalePercent;
-        s.preset = Brighten();
+        s.preset = pptest::Brighten();
         s.luminanceR = IExposure::sm_Options.fLuminanceR;
         s.luminanceG = IExposure::sm_Options.fLuminanceG;
         s.luminanceB = IExposure::sm_Options.fLuminanceB;
@@ -175,7 +163,7 @@ protected:
         const int w = (int)series->m_uiWidth, h = (int)series->m_uiHeight;
         if (!series->m_pBuffer || w <= 0 || h <= 0)
             return false;
-        CPostProcessing preset(*Brighten());
+        CPostProcessing preset(*pptest::Brighten());
         preset.SetAccordingExposureSeries(series.get());
         if (!CPostProcessing::InitBuffer(series->m_pBuffer, QSize(w, h), QSize(w, h), false))
             return false;

@@ -17,6 +17,7 @@
 
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -167,6 +168,18 @@ inline SOperator Entry(const char* name, std::vector<int> kinds, bool active = t
         e.parameters.append(p);
     }
     return e;
+}
+
+// A preset without random effects: one re-exposure from 0.5 to 0.62.
+inline std::shared_ptr<CPostProcessing> Brighten()
+{
+    auto preset = std::make_shared<CPostProcessing>();
+    SOperator e = Entry("RZ_calcPixelReExposePicture", {eSLIDER, eSLIDER, eGEO});
+    e.parameters[0].pfValues[0] = 0.5f;
+    e.parameters[1].pfValues[0] = 0.62f;
+    preset->Chain() = {e};
+    preset->SetChanged(true);
+    return preset;
 }
 
 // Installs the recording launcher and host, keeps the engine switches that runs read
