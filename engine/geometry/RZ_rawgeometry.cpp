@@ -75,20 +75,42 @@ inline bool Map(const RawV& v, int xi, int yi, float* column, float* row)
     return *column >= 0.0f && *row >= 0.0f && *column < W - 1.0f && *row < H - 1.0f;
 }
 
+// Border pixel `i` of the picture: row 0 in full, then the last row in full, then the
+// first and the last column of each row between, in turn.
+inline void BorderPixel(const RawV& v, int i, int* x, int* y)
+{
+    const int W = v.width;
+    if (i < W) {
+        *x = i;
+        *y = 0;
+    } else if (i < 2 * W) {
+        *x = i - W;
+        *y = v.height - 1;
+    } else {
+        const int j = i - 2 * W;
+        *x = (j & 1) ? W - 1 : 0;
+        *y = 1 + j / 2;
+    }
+}
+
+// Number of border pixels: a one-row picture has its row once.
+inline int BorderPixelCount(const RawV& v)
+{
+    return v.height == 1 ? v.width : 2 * v.width + 2 * (v.height - 2);
+}
+
+// Counts the border pixels yfrom..yto-1 (BorderPixel order) that map outside, stopping at
+// the first one.
 void RZ_Coord_calcPixelRAWGeometry(TaskFuncParams tp)
 {
     RawV& v = *static_cast<RawV*>(tp.pv);
     int& counter = v.counters[tp.taskidx];
     counter = 0;
     float c, r;
-    for (int y = tp.yfrom; y < tp.yto && counter == 0; ++y) {
-        if (y == 0 || y == v.height - 1) {
-            for (int x = 0; x < v.width; ++x)
-                counter += Map(v, x, y, &c, &r) ? 0 : 1;
-        } else {
-            counter += Map(v, 0, y, &c, &r) ? 0 : 1;
-            counter += Map(v, v.width - 1, y, &c, &r) ? 0 : 1;
-        }
+    for (int i = tp.yfrom; i < tp.yto && counter == 0; ++i) {
+        int x, y;
+        BorderPixel(v, i, &x, &y);
+        counter += Map(v, x, y, &c, &r) ? 0 : 1;
     }
 }
 
@@ -107,33 +129,33 @@ void RZ_Task_calcPixelRAWGeometry(TaskFuncParams tp)
     }
 }
 
-// One coordinate pass at zoom Z: the number of border pixels found outside (0 when none),
-// or -1 when the run was cancelled.
+// Whether a border pixel maps outside at zoom Z: a positive number when one does, 0 when
+// the whole border lies inside, -1 when the run was cancelled. The four corners are tried
+// first on the calling thread (a zoom too small for the picture mostly leaves a corner
+// outside); only when they all lie inside is the whole border mapped, in one round of
+// equal shares on the task pool. The answer depends only on the zoom, never on the
+// thread count.
 int BorderPixelsOutside(float Z)
 {
     s_raw.Z = Z;
+    if (RZ_FrameCancelled())
+        return -1;
+    const int W = s_raw.width, H = s_raw.height;
+    float c, r;
+    const int corners[4][2] = {{0, 0}, {W - 1, 0}, {0, H - 1}, {W - 1, H - 1}};
+    for (const auto& corner : corners)
+        if (!Map(s_raw, corner[0], corner[1], &c, &r))
+            return 1;
     const int n = RZ_FrameThreads() * RZ_FrameMultiplier() < kMaxCounters ? RZ_FrameThreads() * RZ_FrameMultiplier()
                                                                           : kMaxCounters;
-    const int E = RZ_FrameBatchCount(s_raw.height);
-    const float H = (float)s_raw.height;
-    for (int b = 0; b < E; ++b) {
-        const int from = (int)((float)b / (float)E * H);
-        const int to = b == E - 1 ? s_raw.height : (int)((float)(b + 1) / (float)E * H);
-        if (to <= from)
-            continue;
-        if (RZ_FrameCancelled())
-            return -1;
-        std::memset(s_raw.counters, 0, sizeof(s_raw.counters));
-        RZ_RunBands(RZ_Coord_calcPixelRAWGeometry, &TaskParams, to - from, n, RZ_BANDS_DEFAULT, from);
-        if (RZ_FrameCancelled())
-            return -1;
-        int sum = 0;
-        for (int j = 0; j < n; ++j)
-            sum += s_raw.counters[j];
-        if (sum != 0)
-            return sum;
-    }
-    return 0;
+    std::memset(s_raw.counters, 0, sizeof(s_raw.counters));
+    RZ_RunBands(RZ_Coord_calcPixelRAWGeometry, &TaskParams, BorderPixelCount(s_raw), n);
+    if (RZ_FrameCancelled())
+        return -1;
+    int sum = 0;
+    for (int j = 0; j < n; ++j)
+        sum += s_raw.counters[j];
+    return sum;
 }
 
 }  // namespace

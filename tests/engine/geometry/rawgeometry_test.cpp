@@ -110,3 +110,34 @@ TEST_F(GeometryRaw, NarrowPictureIsCopiedAndStandingChecks)
     ExpectStandingChecks({"RZ_calcPixelRAWGeometry", RawRows(0.3f, 0.6f, 1.0f, 0.6f), -1});
     ExpectStandingChecks({"RZ_calcPixelRAWGeometry", RawRows(0.7f, 0.45f, 0.0f), -1, 40, 300});
 }
+
+TEST_F(GeometryRaw, AutoCropZoomIsPinnedWithOneAndManyThreads)
+{
+    // Zooms the automatic crop settles on, taken from the band-by-band search over the
+    // whole border: a faster search must land on the very same float at every thread
+    // count (a corner, the top and bottom rows or the side columns decide these cases).
+    struct Case {
+        int w, h;
+        Rows rows;
+        float zoom;
+    };
+    Rows wideAspect = RawRows(1.0f, 0.5f, 1.0f);
+    wideAspect[5][0] = 0.0f;
+    const Case cases[] = {
+        {kW, kH, RawRows(0.0f, 0.5f, 1.0f), 1.38764f},              // strong barrel
+        {kW, kH, RawRows(1.0f, 0.5f, 1.0f), 1.01029015f},           // strong pincushion
+        {kW, kH, RawRows(0.5f, 0.8f, 1.0f), 1.26679039f},           // rotation
+        {kW, kH, RawRows(0.5f, 0.5f, 1.0f, 1.0f), 1.28704643f},     // keystone
+        {97, 31, RawRows(0.7f, 0.55f, 1.0f, 0.2f), 1.11237144f},    // wide, all at once
+        {23, 90, RawRows(0.3f, 0.45f, 1.0f, 0.65f), 2.12339973f},   // tall
+        {kW, kH, wideAspect, 1.07077217f},  // pincushion, aspect: a side column decides
+        {40, 1, RawRows(0.2f, 0.6f, 1.0f), 5.01f},  // one row: nothing fits, the first step stays
+    };
+    for (const Case& c : cases)
+        for (int threads : {1, 8}) {
+            RZ_idealThreadCount = threads;
+            const Picture16 src = CheckPicture(c.w, c.h);
+            RunGeom("RZ_calcPixelRAWGeometry", src, c.w, c.h, testsupport::KernelRecord(c.w, c.h, c.rows));
+            EXPECT_EQ(RZ_RAWGeometryBaseZoom(), c.zoom) << c.w << " x " << c.h << ", " << threads << " threads";
+        }
+}
