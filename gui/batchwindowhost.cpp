@@ -101,7 +101,8 @@ std::shared_ptr<const CPostProcessing> IBatchWindowHost::PresetChain(HDRPresetsD
 {
     if (!dock || index >= unsigned(dock->PresetCount()))
         return nullptr;
-    const CPostProcessing* chain = dock->GetPresetGroupBox(index)->PostProcessing();
+    const HDRPresetGroupBox* tile = dock->GetPresetGroupBox(index);
+    const CPostProcessing* chain = tile && !tile->m_bLoadFailed ? tile->PostProcessing() : nullptr;
     if (!chain)
         return nullptr;
     return std::make_shared<const CPostProcessing>(*chain);

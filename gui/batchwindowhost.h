@@ -57,7 +57,8 @@ public:
     // ---- presets and info docks --------------------------------------------------------
     // The tiles of dock in its order (none for a null dock).
     virtual QVector<SBatchPresetTile> PresetTiles(HDRPresetsDockWidget* dock) const;
-    // A copy of the effect chain of tile index of dock (null: no such tile, or a null dock),
+    // A copy of the effect chain of tile index of dock (null: no such tile, a tile whose
+    // preset failed to load, or a null dock),
     // for a calculation off the GUI thread.
     virtual std::shared_ptr<const CPostProcessing> PresetChain(HDRPresetsDockWidget* dock,
                                                                unsigned index) const;

@@ -146,12 +146,8 @@ void HDRBatchWindow::StartBatchProcess()
         m_pHDROperatorDock->GetParameterValues(&snapshot.fusionParameters.p[0][0]);
     }
     snapshot.loadOptions = m_pLoader ? m_pLoader->m_LoadOptions : SLoadOptions();
-    if (m_iHDRMode == 0 && m_pPresetsDockWidget &&
-        int(s_uiCurrentPPPresetIdx) < m_pPresetsDockWidget->PresetCount()) {
-        const HDRPresetGroupBox* tile = m_pPresetsDockWidget->GetPresetGroupBox(s_uiCurrentPPPresetIdx);
-        if (tile && !tile->m_bLoadFailed && tile->PostProcessing())
-            snapshot.preset = std::make_shared<const CPostProcessing>(*tile->PostProcessing());
-    }
+    if (m_iHDRMode == 0)
+        snapshot.preset = Host().PresetChain(m_pPresetsDockWidget, s_uiCurrentPPPresetIdx);
     if (g_pOptionsWindow) {
         const HDROptionsWindow::SLuminanceWeights weights = g_pOptionsWindow->GetLuminanceWeights();
         snapshot.luminanceR = weights.r;
