@@ -1,6 +1,7 @@
 // Add-ons and system textures through the main window: the start-up scan fills the table
 // the docks ask, a dropped package is installed through the window's dialogs, the menu
 // slots reach the commands, and the catalogue loads once.
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -10,12 +11,15 @@
 
 #include "app/hdrmainwindow.h"
 #include "gui/hdrbatchwindow.h"
+#include "gui/hdroptionswindow.h"
 #include "gui/hdrpresetsdockwidget.h"
+#include "gui/kit/GUI_lineedit.h"
 #include "apptestsupport.h"
 #include "engine/core/RZ_memory.h"
 #include "model/addoninstall.h"
 #include "model/texturecatalogue_rows.h"
 #include "shellwindowsupport.h"
+#include "../shared/buildpaths.h"
 #include "../shared/modalresponder.h"
 #include "test_registry.h"
 
@@ -94,6 +98,31 @@ private slots:
         QVERIFY(window->TexturesLoaded());
         QVERIFY(RZ_UI_GetTexturePointer(900) != nullptr);
         window->FreeAllTextures();
+    }
+
+    // The folder settings file as the program stores it (a committed copy): the main
+    // window reads its "lastDialogPath", and the browser, set to start in the last folder,
+    // opens there.
+    void batchBrowserStartsInTheStoredFolder()
+    {
+        ShellWindow window;
+        const QString settingsFile = window.User() + "lastsaveformat.ini";
+        QFile::remove(settingsFile);
+        QVERIFY(QFile::copy(buildpaths::InSource("/tests/app/fixtures/lastsaveformat.ini"), settingsFile));
+        QFile::setPermissions(settingsFile, QFile::ReadOwner | QFile::WriteOwner);
+        const QString stored = QStringLiteral("/Fotos/Ausflug 2026/Serie ä");
+        QCOMPARE(window->pathfromFolderSettings(QStringLiteral("lastDialogPath")), stored);
+
+        QCheckBox* startInLast = window->m_pOptionsWindow->m_pBatchAutoLoadCheckBox;
+        const bool wasChecked = startInLast->isChecked();
+        startInLast->setChecked(true);
+        HDRBatchWindow* batch = window->m_pBatchWindow;
+        batch->setWindowMode(1);
+        batch->DoShowBatchWindowActions();
+        QCOMPARE(batch->m_pSourcePathLineEdit->text(), stored);
+        batch->DoLeaveBatchWindowActions();
+        batch->setWindowMode(0);
+        startInLast->setChecked(wasChecked);
     }
 
     // A texture from a picture through the window's questions; the database round trip.
