@@ -70,6 +70,22 @@ QVBoxLayout* BoxColumn(QGroupBox* box)
 
 }  // namespace
 
+void HDRBatchWindow::AddPathRow(QVBoxLayout* column, const QString& label, const char* tooltipKey,
+                                GUI::CLineEdit** field, QPushButton** browse)
+{
+    QHBoxLayout* row = AddRow(column);
+    AddLabel(row, label, kLabelWidth, this);
+    *field = MakeLineEdit(this);
+    (*field)->setFixedSize(kFieldWidth, 24);
+    row->addWidget(*field);
+    connect(*field, &QLineEdit::textChanged, this, &HDRBatchWindow::pathChanged);
+    row->addSpacing(8);
+    *browse = new QPushButton(QStringLiteral("..."), this);
+    (*browse)->setToolTip(TooltipText(tooltipKey));
+    (*browse)->setFixedSize(64, 24);
+    row->addWidget(*browse);
+}
+
 HDRBatchWindow::HDRBatchWindow(QWidget* parent, HDROperatorDockWidget* fusionDock,
                                HDRPresetsDockWidget* presetsDock)
     : HDRInfoDialog(parent),
@@ -96,20 +112,11 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, HDROperatorDockWidget* fusionDoc
     topRow->addWidget(m_pTargetGroupBox);
 
     QVBoxLayout* source = BoxColumn(sourceBox);
-    QHBoxLayout* row = AddRow(source);
-    AddLabel(row, tr("Quellordner:"), kLabelWidth, this);
-    m_pSourcePathLineEdit = MakeLineEdit(this);
-    m_pSourcePathLineEdit->setFixedSize(kFieldWidth, 24);
-    row->addWidget(m_pSourcePathLineEdit);
-    connect(m_pSourcePathLineEdit, &QLineEdit::textChanged, this, &HDRBatchWindow::pathChanged);
-    row->addSpacing(8);
-    m_pSourceBrowseButton = new QPushButton(QStringLiteral("..."), this);
-    m_pSourceBrowseButton->setToolTip(TooltipText(QT_TR_NOOP("Tooltip Quellpfad auswählen")));
-    m_pSourceBrowseButton->setFixedSize(64, 24);
-    row->addWidget(m_pSourceBrowseButton);
+    AddPathRow(source, tr("Quellordner:"), QT_TR_NOOP("Tooltip Quellpfad auswählen"), &m_pSourcePathLineEdit,
+               &m_pSourceBrowseButton);
     connect(m_pSourceBrowseButton, &QPushButton::clicked, this, &HDRBatchWindow::selectSource);
 
-    row = AddRow(source);
+    QHBoxLayout* row = AddRow(source);
     AddLabel(row, tr("Zuordnung:"), kLabelWidth, this)->hide();
     m_pMatchModeComboBox = new GUI::CComboBox(this, false);
     static const char* const kMatchModes[] = {
@@ -135,17 +142,8 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, HDROperatorDockWidget* fusionDoc
     connect(m_pRecursiveCheckBox, &QCheckBox::clicked, this, &HDRBatchWindow::recursiveClicked);
 
     QVBoxLayout* target = BoxColumn(m_pTargetGroupBox);
-    row = AddRow(target);
-    AddLabel(row, tr("Zielordner:"), kLabelWidth, this);
-    m_pTargetPathLineEdit = MakeLineEdit(this);
-    m_pTargetPathLineEdit->setFixedSize(kFieldWidth, 24);
-    row->addWidget(m_pTargetPathLineEdit);
-    connect(m_pTargetPathLineEdit, &QLineEdit::textChanged, this, &HDRBatchWindow::pathChanged);
-    row->addSpacing(8);
-    m_pTargetBrowseButton = new QPushButton(QStringLiteral("..."), this);
-    m_pTargetBrowseButton->setToolTip(TooltipText(QT_TR_NOOP("Tooltip Ausgabepfad auswählen")));
-    m_pTargetBrowseButton->setFixedSize(64, 24);
-    row->addWidget(m_pTargetBrowseButton);
+    AddPathRow(target, tr("Zielordner:"), QT_TR_NOOP("Tooltip Ausgabepfad auswählen"), &m_pTargetPathLineEdit,
+               &m_pTargetBrowseButton);
     connect(m_pTargetBrowseButton, &QPushButton::clicked, this, &HDRBatchWindow::selectTarget);
 
     row = AddRow(target);

@@ -270,6 +270,14 @@ private:
     // `optionsPath` (1 series, 3 results), else at "lastDialogPath", which the choice then
     // updates when no options folder is set.
     void ChooseFolderInto(QLineEdit* field, int optionsPath, const QString& title);
+    // One folder row of column: its label, the path field (whose changes reach pathChanged)
+    // and the "..." button with the tooltip of tooltipKey.
+    void AddPathRow(QVBoxLayout* column, const QString& label, const char* tooltipKey, GUI::CLineEdit** field,
+                    QPushButton** browse);
+    // What a fusion off the GUI thread takes from the fusion dock: its kernel name, slider
+    // values and fusion settings (the defaults without a dock).
+    void ReadFusionDock(QString* kernel, FusionParameterBlock* parameters,
+                        CExposureSeries::SFusionSettings* fusion) const;
     // Lists and filters the source folder (status line and found files).
     void startImageLoading();
     // Rescan after a filter change.

@@ -45,14 +45,7 @@ void HDRBatchWindow::startPreviewCalculation(int a, int b, bool withFusion)
     m_pStatusLabel->setText(tr("Previews der gefundenen Bildsequenzen werden erzeugt..."));
 
     // What every request of the pass computes with, taken now on the GUI thread.
-    m_strPreviewKernel.clear();
-    m_PreviewParameters = FusionParameterBlock{};
-    m_PreviewFusion = CExposureSeries::SFusionSettings();
-    if (m_pHDROperatorDock) {
-        m_strPreviewKernel = m_pHDROperatorDock->GetKernelName();
-        m_pHDROperatorDock->GetParameterValues(&m_PreviewParameters.p[0][0]);
-        m_PreviewFusion = m_pHDROperatorDock->GetFusionSettings();
-    }
+    ReadFusionDock(&m_strPreviewKernel, &m_PreviewParameters, &m_PreviewFusion);
     m_pPreviewPreset = m_iHDRMode == 0 ? Host().PresetChain(m_pPresetsDockWidget, s_uiCurrentPPPresetIdx)
                                        : nullptr;
     m_vecPreviewWidgets.fill(QPointer<HDRBatchExposureWidget>(), n);

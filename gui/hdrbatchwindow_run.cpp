@@ -25,7 +25,6 @@
 #include "gui/hdrbatchexposurewidget.h"
 #include "gui/hdroperatordockwidget.h"
 #include "gui/hdroptionswindow.h"
-#include "gui/hdrpresetgroupbox.h"
 #include "gui/hdrpresetsdockwidget.h"
 #include "gui/kit/GUI_combobox.h"
 #include "gui/kit/GUI_lineedit.h"
@@ -44,6 +43,19 @@ QString CleanFolder(const QString& text)
 }
 
 }  // namespace
+
+void HDRBatchWindow::ReadFusionDock(QString* kernel, FusionParameterBlock* parameters,
+                                    CExposureSeries::SFusionSettings* fusion) const
+{
+    *kernel = QString();
+    *parameters = FusionParameterBlock{};
+    *fusion = CExposureSeries::SFusionSettings();
+    if (!m_pHDROperatorDock)
+        return;
+    *kernel = m_pHDROperatorDock->GetKernelName();
+    m_pHDROperatorDock->GetParameterValues(&parameters->p[0][0]);
+    *fusion = m_pHDROperatorDock->GetFusionSettings();
+}
 
 bool HDRBatchWindow::IsRunActive() const
 {
@@ -140,11 +152,7 @@ void HDRBatchWindow::StartBatchProcess()
     snapshot.targetFolder = CleanFolder(m_pTargetPathLineEdit->text());
     snapshot.extension = m_pFormatComboBox->currentData().toString();
     snapshot.hdrMode = m_iHDRMode;
-    if (m_pHDROperatorDock) {
-        snapshot.fusion = m_pHDROperatorDock->GetFusionSettings();
-        snapshot.fusionKernel = m_pHDROperatorDock->GetKernelName();
-        m_pHDROperatorDock->GetParameterValues(&snapshot.fusionParameters.p[0][0]);
-    }
+    ReadFusionDock(&snapshot.fusionKernel, &snapshot.fusionParameters, &snapshot.fusion);
     snapshot.loadOptions = m_pLoader ? m_pLoader->m_LoadOptions : SLoadOptions();
     if (m_iHDRMode == 0)
         snapshot.preset = Host().PresetChain(m_pPresetsDockWidget, s_uiCurrentPPPresetIdx);

@@ -3516,343 +3516,343 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>HDRBatchWindow</name>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="81"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="97"/>
         <location filename="../gui/hdrbatchwindow_modes.cpp" line="58"/>
         <source>Stapelverarbeitung</source>
         <translation>Stapelverarbeitung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="93"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="109"/>
         <source>Quelldaten</source>
         <translation>Quelldaten</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="94"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="110"/>
         <source>Ausgabedaten</source>
         <translation>Ausgabedaten</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="100"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="115"/>
         <source>Quellordner:</source>
         <translation>Quellordner:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="107"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="115"/>
         <source>Tooltip Quellpfad auswählen</source>
         <translation>Quellordner auswählen.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="113"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="120"/>
         <source>Zuordnung:</source>
         <translation>Zuordnung:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="116"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="123"/>
         <source>Automatische Zuordnung</source>
         <translation>Automatische Zuordnung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="116"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="123"/>
         <source>Einzelbilder</source>
         <translation>Einzelbilder</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="117"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="124"/>
         <source>2-Bilder Gruppierung</source>
         <translation>2-Bilder Gruppierung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="117"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="124"/>
         <source>3-Bilder Gruppierung</source>
         <translation>3-Bilder Gruppierung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="118"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="125"/>
         <source>4-Bilder Gruppierung</source>
         <translation>4-Bilder Gruppierung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="118"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="125"/>
         <source>5-Bilder Gruppierung</source>
         <translation>5-Bilder Gruppierung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="119"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="126"/>
         <source>6-Bilder Gruppierung</source>
         <translation>6-Bilder Gruppierung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="119"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="126"/>
         <source>7-Bilder Gruppierung</source>
         <translation>7-Bilder Gruppierung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="120"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="127"/>
         <source>8-Bilder Gruppierung</source>
         <translation>8-Bilder Gruppierung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="120"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="127"/>
         <source>9-Bilder Gruppierung</source>
         <translation>9-Bilder Gruppierung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="123"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="130"/>
         <source>Zuordnungsverfahren wählen</source>
         <translation>Wie die Bilder zu Serien zusammengefasst werden.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="132"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="139"/>
         <source>Unterverzeichnisse einbeziehen</source>
         <translation>Unterverzeichnisse einbeziehen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="133"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="140"/>
         <source>Checkbox rekursiv</source>
         <translation>Auch die Bilder aller Unterordner suchen.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="139"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="145"/>
         <source>Zielordner:</source>
         <translation>Zielordner:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="146"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="145"/>
         <source>Tooltip Ausgabepfad auswählen</source>
         <translation>Zielordner auswählen.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="152"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="150"/>
         <source>Zielformat:</source>
         <translation>Zielformat:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="154"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="152"/>
         <source>Speicherformat wählen</source>
         <translation>Dateiformat der Ergebnisse.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="161"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="159"/>
         <source>Dateien auf Festplatte umsortieren</source>
         <translation>Dateien auf Festplatte umsortieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="162"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="160"/>
         <source>tooltip Dateien auf Festplatte umsortieren</source>
         <translation>Kopiert die Bilder jeder Serie unter nummerierten Namen in den Zielordner, statt sie zu verarbeiten.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="167"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="165"/>
         <source>Namensmaske:</source>
         <translation>Namensmaske:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="170"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="168"/>
         <source>tooltip Namensmaske LineEdit</source>
         <translation>Name der Kopien; jede Folge von # wird zur Seriennummer, dann zur Bildnummer.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="179"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="177"/>
         <source>Tooltip RenameMask Default Button</source>
         <translation>Namensmaske zurücksetzen.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="188"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="186"/>
         <source>Originaldateien löschen</source>
         <translation>Originaldateien löschen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="189"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="187"/>
         <source>tooltip Originaldateien löschen</source>
         <translation>Löscht jede Quelldatei, sobald ihre Kopie vollständig ist.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="196"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="194"/>
         <source>Unterverzeichnis pro Sequenz anlegen</source>
         <translation>Unterverzeichnis pro Sequenz anlegen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="197"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="195"/>
         <source>tooltip Unterverzeichnis anlegen</source>
         <translation>Legt für jede Serie einen eigenen Unterordner an.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="203"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="201"/>
         <source>Dateifilter</source>
         <translation>Dateifilter</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="206"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="204"/>
         <source>Dateityp:</source>
         <translation>Dateityp:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="208"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="206"/>
         <source>alle Bilder</source>
         <translation>alle Bilder</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="209"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="207"/>
         <source>Kamera RAW</source>
         <translation>Kamera RAW</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="210"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="208"/>
         <source>Jpeg</source>
         <translation>Jpeg</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="211"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="209"/>
         <source>Tif</source>
         <translation>Tif</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="212"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="210"/>
         <source>Png</source>
         <translation>Png</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="213"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="211"/>
         <source>HDR-Formate</source>
         <translation>HDR-Formate</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="214"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="212"/>
         <source>tooltip Dateiextension Filter wählen</source>
         <translation>Welche Dateiarten gesucht werden.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="220"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="218"/>
         <source>Textfilter:</source>
         <translation>Textfilter:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="222"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="220"/>
         <source>tooltip Textfilter eingeben</source>
         <translation>Nur Dateien, deren Name diesen Text enthält.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="232"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="230"/>
         <source>Verarbeitung</source>
         <translation>Verarbeitung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="241"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="239"/>
         <source>Algorithmus:</source>
         <translation>Algorithmus:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="250"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="248"/>
         <source>Batch HDR Preset nevko</source>
         <translation>Fusionsverfahren der Stapelverarbeitung.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="258"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="256"/>
         <source>PP Voreinstellung:</source>
         <translation>PP Voreinstellung:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="261"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="259"/>
         <source>Batch PostProcessing Preset</source>
         <translation>Voreinstellung, mit der jedes Ergebnis fertiggestellt wird.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="268"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="266"/>
         <source>360 Grad Panorama mode</source>
         <translation>360 Grad Panorama mode</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="269"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="267"/>
         <source>tooltip 360 Grad Panorama mode</source>
         <translation>Ränder als 360-Grad-Panorama behandeln.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="273"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="271"/>
         <source>automatische Bildoptimierung</source>
         <translation>automatische Bildoptimierung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="274"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="272"/>
         <source>tooltip automatische Bildoptimierung</source>
         <translation>Jedes Ergebnis automatisch optimieren.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="279"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="277"/>
         <source>Bildsequenzen</source>
         <translation>Bildsequenzen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="281"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="279"/>
         <source>Batch Belichtungsreihenbereich</source>
         <translation>Die gefundenen Bildserien.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="296"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="294"/>
         <source>Button alle Reihen aktivieren</source>
         <translation>Alle Reihen aktivieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="297"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="295"/>
         <source>alle Reihen aktivieren</source>
         <translation>Alle Serien für die Verarbeitung auswählen.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="299"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="297"/>
         <source>Button alle Reihen deaktivieren</source>
         <translation>Alle Reihen deaktivieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="300"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="298"/>
         <source>alle Reihen deaktivieren</source>
         <translation>Keine Serie verarbeiten.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="302"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="300"/>
         <source>Button 1-Bild Reihen entfernen</source>
         <translation>1-Bild-Reihen entfernen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="303"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="301"/>
         <source>1-Bild Reihen entfernen</source>
         <translation>Serien mit nur einem Bild herausnehmen.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="305"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="303"/>
         <source>Button selektierte einladen</source>
         <translation>Ausgewählte Bilder laden</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="306"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="304"/>
         <source>Selektierte Bilder einladen</source>
         <translation>Die angehakten Bilder im Hauptfenster öffnen.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="344"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="342"/>
         <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
         <translation>Alle Einstellungen zurücksetzen.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="348"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="346"/>
         <source>Abbrechen</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="349"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="347"/>
         <source>Stapelverarbeitung Abbrechen</source>
         <translation>Fenster schließen.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="356"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="354"/>
         <source>Stapelverarbeitung starten</source>
         <translation>Alle aktiven Serien verarbeiten.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="361"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="359"/>
         <source>Batchbutton Beenden</source>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="362"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="360"/>
         <source>Browser beenden</source>
         <translation>Browser schließen.</translation>
     </message>
@@ -3988,12 +3988,12 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Previews der gefundenen Bildsequenzen werden erzeugt...</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_preview.cpp" line="174"/>
+        <location filename="../gui/hdrbatchwindow_preview.cpp" line="167"/>
         <source>Bildsequenzen anpassen oder Berechnung starten</source>
         <translation>Bildsequenzen anpassen oder Berechnung starten</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_preview.cpp" line="176"/>
+        <location filename="../gui/hdrbatchwindow_preview.cpp" line="169"/>
         <source>Bildersuche abgeschlossen</source>
         <translation>Bildersuche abgeschlossen</translation>
     </message>
@@ -4008,38 +4008,38 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Quellpfad auswählen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_run.cpp" line="57"/>
+        <location filename="../gui/hdrbatchwindow_run.cpp" line="69"/>
         <source>Die Stapelverarbeitung läuft noch. Bitte zuerst stoppen.</source>
         <translation>Die Stapelverarbeitung läuft noch. Bitte zuerst stoppen.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_run.cpp" line="106"/>
+        <location filename="../gui/hdrbatchwindow_run.cpp" line="118"/>
         <source>starte...</source>
         <translation>starte...</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_run.cpp" line="182"/>
+        <location filename="../gui/hdrbatchwindow_run.cpp" line="186"/>
         <source>wird berechnet...</source>
         <translation>wird berechnet...</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_run.cpp" line="190"/>
-        <location filename="../gui/hdrbatchwindow_run.cpp" line="208"/>
+        <location filename="../gui/hdrbatchwindow_run.cpp" line="194"/>
+        <location filename="../gui/hdrbatchwindow_run.cpp" line="212"/>
         <source>Wird abgebrochen</source>
         <translation>Wird abgebrochen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_run.cpp" line="195"/>
+        <location filename="../gui/hdrbatchwindow_run.cpp" line="199"/>
         <source>Stopp</source>
         <translation>Stopp</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_run.cpp" line="197"/>
+        <location filename="../gui/hdrbatchwindow_run.cpp" line="201"/>
         <source>Progress Stapelverarbeitung starten</source>
         <translation>Stapelverarbeitung wird gestartet</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_run.cpp" line="265"/>
+        <location filename="../gui/hdrbatchwindow_run.cpp" line="269"/>
         <source>Dateien werden umsortiert...</source>
         <translation>Dateien werden umsortiert...</translation>
     </message>

@@ -3516,343 +3516,343 @@ Brightness matching evens out large differences in brightness (for example light
 <context>
     <name>HDRBatchWindow</name>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="81"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="97"/>
         <location filename="../gui/hdrbatchwindow_modes.cpp" line="58"/>
         <source>Stapelverarbeitung</source>
         <translation>Batch processing</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="93"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="109"/>
         <source>Quelldaten</source>
         <translation>Source</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="94"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="110"/>
         <source>Ausgabedaten</source>
         <translation>Output</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="100"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="115"/>
         <source>Quellordner:</source>
         <translation>Source folder:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="107"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="115"/>
         <source>Tooltip Quellpfad auswählen</source>
         <translation>Choose the source folder.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="113"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="120"/>
         <source>Zuordnung:</source>
         <translation>Grouping:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="116"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="123"/>
         <source>Automatische Zuordnung</source>
         <translation>Automatic grouping</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="116"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="123"/>
         <source>Einzelbilder</source>
         <translation>Single images</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="117"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="124"/>
         <source>2-Bilder Gruppierung</source>
         <translation>Groups of 2 images</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="117"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="124"/>
         <source>3-Bilder Gruppierung</source>
         <translation>Groups of 3 images</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="118"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="125"/>
         <source>4-Bilder Gruppierung</source>
         <translation>Groups of 4 images</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="118"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="125"/>
         <source>5-Bilder Gruppierung</source>
         <translation>Groups of 5 images</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="119"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="126"/>
         <source>6-Bilder Gruppierung</source>
         <translation>Groups of 6 images</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="119"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="126"/>
         <source>7-Bilder Gruppierung</source>
         <translation>Groups of 7 images</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="120"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="127"/>
         <source>8-Bilder Gruppierung</source>
         <translation>Groups of 8 images</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="120"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="127"/>
         <source>9-Bilder Gruppierung</source>
         <translation>Groups of 9 images</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="123"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="130"/>
         <source>Zuordnungsverfahren wählen</source>
         <translation>How the images are grouped into series.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="132"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="139"/>
         <source>Unterverzeichnisse einbeziehen</source>
         <translation>Include subfolders</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="133"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="140"/>
         <source>Checkbox rekursiv</source>
         <translation>Also search the images of every subfolder.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="139"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="145"/>
         <source>Zielordner:</source>
         <translation>Target folder:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="146"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="145"/>
         <source>Tooltip Ausgabepfad auswählen</source>
         <translation>Choose the target folder.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="152"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="150"/>
         <source>Zielformat:</source>
         <translation>Output format:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="154"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="152"/>
         <source>Speicherformat wählen</source>
         <translation>File format of the results.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="161"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="159"/>
         <source>Dateien auf Festplatte umsortieren</source>
         <translation>Re-sort files on disk</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="162"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="160"/>
         <source>tooltip Dateien auf Festplatte umsortieren</source>
         <translation>Copies the images of every series under numbered names into the target folder instead of processing them.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="167"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="165"/>
         <source>Namensmaske:</source>
         <translation>Name mask:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="170"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="168"/>
         <source>tooltip Namensmaske LineEdit</source>
         <translation>Name of the copies; each run of # becomes the series number, then the image number.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="179"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="177"/>
         <source>Tooltip RenameMask Default Button</source>
         <translation>Reset the name mask.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="188"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="186"/>
         <source>Originaldateien löschen</source>
         <translation>Delete original files</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="189"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="187"/>
         <source>tooltip Originaldateien löschen</source>
         <translation>Deletes each source file once its copy is complete.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="196"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="194"/>
         <source>Unterverzeichnis pro Sequenz anlegen</source>
         <translation>One subfolder per sequence</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="197"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="195"/>
         <source>tooltip Unterverzeichnis anlegen</source>
         <translation>Makes a subfolder of its own for every series.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="203"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="201"/>
         <source>Dateifilter</source>
         <translation>File filter</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="206"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="204"/>
         <source>Dateityp:</source>
         <translation>File type:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="208"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="206"/>
         <source>alle Bilder</source>
         <translation>All images</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="209"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="207"/>
         <source>Kamera RAW</source>
         <translation>Camera RAW</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="210"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="208"/>
         <source>Jpeg</source>
         <translation>JPEG</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="211"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="209"/>
         <source>Tif</source>
         <translation>TIFF</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="212"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="210"/>
         <source>Png</source>
         <translation>PNG</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="213"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="211"/>
         <source>HDR-Formate</source>
         <translation>HDR formats</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="214"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="212"/>
         <source>tooltip Dateiextension Filter wählen</source>
         <translation>Which kinds of file are searched.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="220"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="218"/>
         <source>Textfilter:</source>
         <translation>Text filter:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="222"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="220"/>
         <source>tooltip Textfilter eingeben</source>
         <translation>Only files whose name holds this text.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="232"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="230"/>
         <source>Verarbeitung</source>
         <translation>Processing</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="241"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="239"/>
         <source>Algorithmus:</source>
         <translation>Algorithm:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="250"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="248"/>
         <source>Batch HDR Preset nevko</source>
         <translation>Fusion method of the batch.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="258"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="256"/>
         <source>PP Voreinstellung:</source>
         <translation>Finishing preset:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="261"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="259"/>
         <source>Batch PostProcessing Preset</source>
         <translation>Preset that finishes every result.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="268"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="266"/>
         <source>360 Grad Panorama mode</source>
         <translation>360 degree panorama mode</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="269"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="267"/>
         <source>tooltip 360 Grad Panorama mode</source>
         <translation>Treat the edges as a 360 degree panorama.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="273"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="271"/>
         <source>automatische Bildoptimierung</source>
         <translation>Automatic image optimisation</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="274"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="272"/>
         <source>tooltip automatische Bildoptimierung</source>
         <translation>Optimise every result automatically.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="279"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="277"/>
         <source>Bildsequenzen</source>
         <translation>Image sequences</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="281"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="279"/>
         <source>Batch Belichtungsreihenbereich</source>
         <translation>The image series found.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="296"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="294"/>
         <source>Button alle Reihen aktivieren</source>
         <translation>Activate all series</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="297"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="295"/>
         <source>alle Reihen aktivieren</source>
         <translation>Select every series for processing.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="299"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="297"/>
         <source>Button alle Reihen deaktivieren</source>
         <translation>Deactivate all series</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="300"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="298"/>
         <source>alle Reihen deaktivieren</source>
         <translation>Process no series.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="302"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="300"/>
         <source>Button 1-Bild Reihen entfernen</source>
         <translation>Remove one-image series</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="303"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="301"/>
         <source>1-Bild Reihen entfernen</source>
         <translation>Take out series of a single image.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="305"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="303"/>
         <source>Button selektierte einladen</source>
         <translation>Load selected images</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="306"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="304"/>
         <source>Selektierte Bilder einladen</source>
         <translation>Open the ticked images in the main window.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="344"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="342"/>
         <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
         <translation>Reset every setting.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="348"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="346"/>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="349"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="347"/>
         <source>Stapelverarbeitung Abbrechen</source>
         <translation>Close the window.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="356"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="354"/>
         <source>Stapelverarbeitung starten</source>
         <translation>Process every active series.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="361"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="359"/>
         <source>Batchbutton Beenden</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="362"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="360"/>
         <source>Browser beenden</source>
         <translation>Close the browser.</translation>
     </message>
@@ -3988,12 +3988,12 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Creating previews of the image sequences found...</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_preview.cpp" line="174"/>
+        <location filename="../gui/hdrbatchwindow_preview.cpp" line="167"/>
         <source>Bildsequenzen anpassen oder Berechnung starten</source>
         <translation>Adjust the image sequences or start the calculation</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_preview.cpp" line="176"/>
+        <location filename="../gui/hdrbatchwindow_preview.cpp" line="169"/>
         <source>Bildersuche abgeschlossen</source>
         <translation>Image search finished</translation>
     </message>
@@ -4008,38 +4008,38 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Choose source folder</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_run.cpp" line="57"/>
+        <location filename="../gui/hdrbatchwindow_run.cpp" line="69"/>
         <source>Die Stapelverarbeitung läuft noch. Bitte zuerst stoppen.</source>
         <translation>The batch is still running. Please stop it first.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_run.cpp" line="106"/>
+        <location filename="../gui/hdrbatchwindow_run.cpp" line="118"/>
         <source>starte...</source>
         <translation>starting...</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_run.cpp" line="182"/>
+        <location filename="../gui/hdrbatchwindow_run.cpp" line="186"/>
         <source>wird berechnet...</source>
         <translation>calculating...</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_run.cpp" line="190"/>
-        <location filename="../gui/hdrbatchwindow_run.cpp" line="208"/>
+        <location filename="../gui/hdrbatchwindow_run.cpp" line="194"/>
+        <location filename="../gui/hdrbatchwindow_run.cpp" line="212"/>
         <source>Wird abgebrochen</source>
         <translation>Cancelling</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_run.cpp" line="195"/>
+        <location filename="../gui/hdrbatchwindow_run.cpp" line="199"/>
         <source>Stopp</source>
         <translation>Stop</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_run.cpp" line="197"/>
+        <location filename="../gui/hdrbatchwindow_run.cpp" line="201"/>
         <source>Progress Stapelverarbeitung starten</source>
         <translation>Starting the batch</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_run.cpp" line="265"/>
+        <location filename="../gui/hdrbatchwindow_run.cpp" line="269"/>
         <source>Dateien werden umsortiert...</source>
         <translation>Re-sorting files...</translation>
     </message>

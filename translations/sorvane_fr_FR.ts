@@ -3516,343 +3516,343 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>HDRBatchWindow</name>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="81"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="97"/>
         <location filename="../gui/hdrbatchwindow_modes.cpp" line="58"/>
         <source>Stapelverarbeitung</source>
         <translation>Traitement par lots</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="93"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="109"/>
         <source>Quelldaten</source>
         <translation>Source</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="94"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="110"/>
         <source>Ausgabedaten</source>
         <translation>Sortie</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="100"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="115"/>
         <source>Quellordner:</source>
         <translation>Dossier source :</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="107"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="115"/>
         <source>Tooltip Quellpfad auswählen</source>
         <translation>Choisir le dossier source.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="113"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="120"/>
         <source>Zuordnung:</source>
         <translation>Regroupement :</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="116"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="123"/>
         <source>Automatische Zuordnung</source>
         <translation>Regroupement automatique</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="116"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="123"/>
         <source>Einzelbilder</source>
         <translation>Images individuelles</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="117"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="124"/>
         <source>2-Bilder Gruppierung</source>
         <translation>Groupes de 2 images</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="117"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="124"/>
         <source>3-Bilder Gruppierung</source>
         <translation>Groupes de 3 images</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="118"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="125"/>
         <source>4-Bilder Gruppierung</source>
         <translation>Groupes de 4 images</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="118"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="125"/>
         <source>5-Bilder Gruppierung</source>
         <translation>Groupes de 5 images</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="119"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="126"/>
         <source>6-Bilder Gruppierung</source>
         <translation>Groupes de 6 images</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="119"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="126"/>
         <source>7-Bilder Gruppierung</source>
         <translation>Groupes de 7 images</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="120"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="127"/>
         <source>8-Bilder Gruppierung</source>
         <translation>Groupes de 8 images</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="120"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="127"/>
         <source>9-Bilder Gruppierung</source>
         <translation>Groupes de 9 images</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="123"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="130"/>
         <source>Zuordnungsverfahren wählen</source>
         <translation>Comment les images sont regroupées en séries.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="132"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="139"/>
         <source>Unterverzeichnisse einbeziehen</source>
         <translation>Inclure les sous-dossiers</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="133"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="140"/>
         <source>Checkbox rekursiv</source>
         <translation>Chercher aussi les images de tous les sous-dossiers.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="139"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="145"/>
         <source>Zielordner:</source>
         <translation>Dossier cible :</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="146"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="145"/>
         <source>Tooltip Ausgabepfad auswählen</source>
         <translation>Choisir le dossier cible.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="152"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="150"/>
         <source>Zielformat:</source>
         <translation>Format de sortie :</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="154"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="152"/>
         <source>Speicherformat wählen</source>
         <translation>Format de fichier des résultats.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="161"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="159"/>
         <source>Dateien auf Festplatte umsortieren</source>
         <translation>Trier les fichiers sur le disque</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="162"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="160"/>
         <source>tooltip Dateien auf Festplatte umsortieren</source>
         <translation>Copie les images de chaque série sous des noms numérotés dans le dossier cible au lieu de les traiter.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="167"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="165"/>
         <source>Namensmaske:</source>
         <translation>Masque de nom :</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="170"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="168"/>
         <source>tooltip Namensmaske LineEdit</source>
         <translation>Nom des copies ; chaque suite de # devient le numéro de série, puis le numéro d&apos;image.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="179"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="177"/>
         <source>Tooltip RenameMask Default Button</source>
         <translation>Réinitialiser le masque de nom.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="188"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="186"/>
         <source>Originaldateien löschen</source>
         <translation>Supprimer les fichiers d&apos;origine</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="189"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="187"/>
         <source>tooltip Originaldateien löschen</source>
         <translation>Supprime chaque fichier source dès que sa copie est complète.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="196"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="194"/>
         <source>Unterverzeichnis pro Sequenz anlegen</source>
         <translation>Un sous-dossier par séquence</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="197"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="195"/>
         <source>tooltip Unterverzeichnis anlegen</source>
         <translation>Crée un sous-dossier pour chaque série.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="203"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="201"/>
         <source>Dateifilter</source>
         <translation>Filtre de fichiers</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="206"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="204"/>
         <source>Dateityp:</source>
         <translation>Type de fichier :</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="208"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="206"/>
         <source>alle Bilder</source>
         <translation>Toutes les images</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="209"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="207"/>
         <source>Kamera RAW</source>
         <translation>RAW d&apos;appareil</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="210"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="208"/>
         <source>Jpeg</source>
         <translation>JPEG</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="211"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="209"/>
         <source>Tif</source>
         <translation>TIFF</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="212"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="210"/>
         <source>Png</source>
         <translation>PNG</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="213"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="211"/>
         <source>HDR-Formate</source>
         <translation>Formats HDR</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="214"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="212"/>
         <source>tooltip Dateiextension Filter wählen</source>
         <translation>Quels types de fichiers sont cherchés.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="220"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="218"/>
         <source>Textfilter:</source>
         <translation>Filtre de texte :</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="222"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="220"/>
         <source>tooltip Textfilter eingeben</source>
         <translation>Seulement les fichiers dont le nom contient ce texte.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="232"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="230"/>
         <source>Verarbeitung</source>
         <translation>Traitement</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="241"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="239"/>
         <source>Algorithmus:</source>
         <translation>Algorithme :</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="250"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="248"/>
         <source>Batch HDR Preset nevko</source>
         <translation>Méthode de fusion du lot.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="258"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="256"/>
         <source>PP Voreinstellung:</source>
         <translation>Préréglage de finition :</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="261"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="259"/>
         <source>Batch PostProcessing Preset</source>
         <translation>Préréglage qui finit chaque résultat.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="268"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="266"/>
         <source>360 Grad Panorama mode</source>
         <translation>Mode panorama 360 degrés</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="269"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="267"/>
         <source>tooltip 360 Grad Panorama mode</source>
         <translation>Traiter les bords comme un panorama à 360 degrés.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="273"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="271"/>
         <source>automatische Bildoptimierung</source>
         <translation>Optimisation automatique de l&apos;image</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="274"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="272"/>
         <source>tooltip automatische Bildoptimierung</source>
         <translation>Optimiser chaque résultat automatiquement.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="279"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="277"/>
         <source>Bildsequenzen</source>
         <translation>Séquences d&apos;images</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="281"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="279"/>
         <source>Batch Belichtungsreihenbereich</source>
         <translation>Les séries d&apos;images trouvées.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="296"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="294"/>
         <source>Button alle Reihen aktivieren</source>
         <translation>Activer toutes les séries</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="297"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="295"/>
         <source>alle Reihen aktivieren</source>
         <translation>Sélectionner toutes les séries pour le traitement.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="299"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="297"/>
         <source>Button alle Reihen deaktivieren</source>
         <translation>Désactiver toutes les séries</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="300"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="298"/>
         <source>alle Reihen deaktivieren</source>
         <translation>Ne traiter aucune série.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="302"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="300"/>
         <source>Button 1-Bild Reihen entfernen</source>
         <translation>Retirer les séries d&apos;une image</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="303"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="301"/>
         <source>1-Bild Reihen entfernen</source>
         <translation>Retirer les séries d&apos;une seule image.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="305"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="303"/>
         <source>Button selektierte einladen</source>
         <translation>Charger les images choisies</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="306"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="304"/>
         <source>Selektierte Bilder einladen</source>
         <translation>Ouvrir les images cochées dans la fenêtre principale.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="344"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="342"/>
         <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
         <translation>Réinitialiser tous les réglages.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="348"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="346"/>
         <source>Abbrechen</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="349"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="347"/>
         <source>Stapelverarbeitung Abbrechen</source>
         <translation>Fermer la fenêtre.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="356"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="354"/>
         <source>Stapelverarbeitung starten</source>
         <translation>Traiter toutes les séries actives.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="361"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="359"/>
         <source>Batchbutton Beenden</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="362"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="360"/>
         <source>Browser beenden</source>
         <translation>Fermer le navigateur.</translation>
     </message>
@@ -3988,12 +3988,12 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Création des aperçus des séquences d&apos;images trouvées...</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_preview.cpp" line="174"/>
+        <location filename="../gui/hdrbatchwindow_preview.cpp" line="167"/>
         <source>Bildsequenzen anpassen oder Berechnung starten</source>
         <translation>Ajustez les séquences d&apos;images ou lancez le calcul</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_preview.cpp" line="176"/>
+        <location filename="../gui/hdrbatchwindow_preview.cpp" line="169"/>
         <source>Bildersuche abgeschlossen</source>
         <translation>Recherche d&apos;images terminée</translation>
     </message>
@@ -4008,38 +4008,38 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Choisir le dossier source</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_run.cpp" line="57"/>
+        <location filename="../gui/hdrbatchwindow_run.cpp" line="69"/>
         <source>Die Stapelverarbeitung läuft noch. Bitte zuerst stoppen.</source>
         <translation>Le traitement par lots est encore en cours. Veuillez d&apos;abord l&apos;arrêter.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_run.cpp" line="106"/>
+        <location filename="../gui/hdrbatchwindow_run.cpp" line="118"/>
         <source>starte...</source>
         <translation>démarrage...</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_run.cpp" line="182"/>
+        <location filename="../gui/hdrbatchwindow_run.cpp" line="186"/>
         <source>wird berechnet...</source>
         <translation>calcul en cours...</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_run.cpp" line="190"/>
-        <location filename="../gui/hdrbatchwindow_run.cpp" line="208"/>
+        <location filename="../gui/hdrbatchwindow_run.cpp" line="194"/>
+        <location filename="../gui/hdrbatchwindow_run.cpp" line="212"/>
         <source>Wird abgebrochen</source>
         <translation>Annulation en cours</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_run.cpp" line="195"/>
+        <location filename="../gui/hdrbatchwindow_run.cpp" line="199"/>
         <source>Stopp</source>
         <translation>Arrêter</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_run.cpp" line="197"/>
+        <location filename="../gui/hdrbatchwindow_run.cpp" line="201"/>
         <source>Progress Stapelverarbeitung starten</source>
         <translation>Démarrage du traitement par lots</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_run.cpp" line="265"/>
+        <location filename="../gui/hdrbatchwindow_run.cpp" line="269"/>
         <source>Dateien werden umsortiert...</source>
         <translation>Tri des fichiers en cours...</translation>
     </message>
