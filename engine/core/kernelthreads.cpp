@@ -13,6 +13,15 @@
 thread_local QVarLengthArray<QFuture<void>, 256> CKernelThreads::s_FutureList;
 thread_local CKernelThreads::SHeldTask CKernelThreads::s_Held;
 
+CKernelThreads::SHeldTask::~SHeldTask()
+{
+    if (task != nullptr) {
+        const RZ_TaskFunc run = task;
+        task = nullptr;
+        run(params);
+    }
+}
+
 void CKernelThreads::AddTask(RZ_TaskFunc task, TaskFuncParams params)
 {
     if (s_Held.task != nullptr) {
@@ -34,9 +43,10 @@ void CKernelThreads::WaitTasks()
     // on the caller. Tasks never queue tasks and never wait for each other, so the order
     // does not matter.
     if (s_Held.task != nullptr) {
-        const SHeldTask held = s_Held;
+        const RZ_TaskFunc task = s_Held.task;
+        const TaskFuncParams params = s_Held.params;
         s_Held.task = nullptr;
-        held.task(held.params);
+        task(params);
     }
     // The size is read again on every step; a task the pool has not started yet by now
     // runs here (its threads are busy with other work).

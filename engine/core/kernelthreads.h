@@ -35,10 +35,16 @@ private:
     // no lock. Created on the thread's first use, freed when the thread ends.
     static thread_local QVarLengthArray<QFuture<void>, 256> s_FutureList;
 
-    // The last task queued since the wait, run by the waiting thread itself.
+    // The last task queued since the wait, run by the waiting thread itself. Every engine
+    // caller waits; should a thread end with a task still held, the task runs then rather
+    // than being lost (the pool's tasks of that thread run anyway).
     struct SHeldTask {
         RZ_TaskFunc task = nullptr;
         TaskFuncParams params{};
+        SHeldTask() = default;
+        SHeldTask(const SHeldTask&) = delete;
+        SHeldTask& operator=(const SHeldTask&) = delete;
+        ~SHeldTask();
     };
     static thread_local SHeldTask s_Held;
 };

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QThreadPool>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -106,6 +108,21 @@ TEST(TaskPool, LastQueuedTaskRunsOnTheWaitingThread)
             EXPECT_NE(log.ran[i], std::thread::id()) << i;
         EXPECT_EQ(log.ran[7], std::this_thread::get_id());
     });
+}
+
+// A thread that queues tasks and ends without waiting still has every task run: the held
+// one runs when the thread ends.
+TEST(TaskPool, HeldTaskRunsWhenItsThreadEndsWithoutWaiting)
+{
+    std::atomic<int> count{0};
+    OnFreshThread([&count] {
+        TaskFuncParams p{};
+        p.pdata1 = &count;
+        for (int i = 0; i < 3; ++i)
+            C_AddTask(CountTask, p);
+    });
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_EQ(count.load(), 3);
 }
 
 TEST(TaskPool, CancelRequestQueuesNothing)
