@@ -296,16 +296,6 @@ void CBatchPreviewWorker::Post(std::shared_ptr<SBatchPreviewJob> job)
     m_Wake.wakeOne();
 }
 
-void CBatchPreviewWorker::DropQueued()
-{
-    std::deque<std::shared_ptr<SBatchPreviewJob>> dropped;
-    {
-        QMutexLocker lock(&m_Mutex);
-        dropped.swap(m_Queue);
-    }
-    // The jobs go here, on the caller's thread.
-}
-
 void CBatchPreviewWorker::Stop()
 {
     std::deque<std::shared_ptr<SBatchPreviewJob>> dropped;

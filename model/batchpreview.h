@@ -121,9 +121,6 @@ public:
 
     // Queues a job; the thread starts with the first one.
     void Post(std::shared_ptr<SBatchPreviewJob> job);
-    // Drops the queued jobs (on the caller's thread); the one under way still finishes and
-    // is handed to `done`.
-    void DropQueued();
     // Drops the queued jobs, lets the one under way finish and ends the thread.
     void Stop();
 
