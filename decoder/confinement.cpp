@@ -6,7 +6,8 @@
 //   only, fcntl, dup, close): FreeImage reads the handed file through a C stream, Qt's
 //   reader through a QFile on the same descriptor;
 // - messages on its own socket only (recvmsg, sendmsg) and waiting for them (poll, ppoll);
-// - growing its own pixel memory only (ftruncate) and mapping memory (mmap, munmap, mremap,
+// - growing its own pixel memory only (ftruncate), taking a fresh one from the loader in
+//   its place (dup3 onto its descriptor number only), and mapping memory (mmap, munmap, mremap,
 //   mprotect, madvise, brk): glibc's heap, FreeImage's bitmaps, the shared pixel memory,
 //   the sanitizers' shadow and allocator;
 // - threads of its own process (clone with CLONE_THREAD, futex, set_robust_list, rseq,
@@ -201,6 +202,8 @@ bool ConfineDecoder(const SConfinedDescriptors& descriptors, std::string* proble
     filter.Allow({"poll", "ppoll"});
     // Its pixel memory and the process's own memory.
     filter.AllowIf("ftruncate", 0, static_cast<scmp_datum_t>(descriptors.pixels));
+    // A fresh pixel memory from the loader takes the place of the old one.
+    filter.AllowIf("dup3", 1, static_cast<scmp_datum_t>(descriptors.pixels));
     filter.Allow({"mmap", "munmap", "mremap", "mprotect", "madvise", "brk"});
     // Threads of its own.
     filter.AllowIfBits("clone", 0, CLONE_THREAD);

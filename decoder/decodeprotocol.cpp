@@ -163,16 +163,16 @@ std::uint64_t PixelBytes(FIBITMAP* bitmap)
 {
     if (!bitmap || !FreeImage_HasPixels(bitmap))
         return 0;
-    return static_cast<std::uint64_t>(FreeImage_GetLine(bitmap)) * FreeImage_GetHeight(bitmap);
+    return static_cast<std::uint64_t>(FreeImage_GetPitch(bitmap)) * FreeImage_GetHeight(bitmap);
 }
 
 void CopyPixelsOut(FIBITMAP* bitmap, unsigned char* out)
 {
-    const unsigned line = FreeImage_GetLine(bitmap);
+    const unsigned pitch = FreeImage_GetPitch(bitmap);
     const unsigned height = FreeImage_GetHeight(bitmap);
     for (unsigned y = 0; y < height; ++y)
-        std::memcpy(out + static_cast<std::size_t>(y) * line,
-                    FreeImage_GetScanLine(bitmap, static_cast<int>(y)), line);
+        std::memcpy(out + static_cast<std::size_t>(y) * pitch,
+                    FreeImage_GetScanLine(bitmap, static_cast<int>(y)), pitch);
 }
 
 std::string EncodeBitmap(FIBITMAP* b)
@@ -229,8 +229,11 @@ std::string EncodeBitmap(FIBITMAP* b)
     return data;
 }
 
-FIBITMAP* RebuildBitmap(const std::string& description, const unsigned char* pixels,
-                        std::uint64_t pixelBytes, std::string* error)
+namespace {
+
+// RebuildBitmap and RebuildBitmapOver: `borrow` makes the bitmap's rows the given bytes.
+FIBITMAP* Rebuild(const std::string& description, const unsigned char* pixels,
+                  std::uint64_t pixelBytes, bool borrow, std::string* error)
 {
     auto fail = [error](const char* why) -> FIBITMAP* {
         if (error)
@@ -261,25 +264,33 @@ FIBITMAP* RebuildBitmap(const std::string& description, const unsigned char* pix
         return fail("damaged description");
 
     const bool headerOnly = pixels == nullptr;
-    FIBITMAP* b = FreeImage_AllocateHeaderT(headerOnly ? TRUE : FALSE,
-                                            static_cast<FREE_IMAGE_TYPE>(type),
+    // The rows' size is checked on a header before any picture memory is taken.
+    FIBITMAP* b = FreeImage_AllocateHeaderT(TRUE, static_cast<FREE_IMAGE_TYPE>(type),
                                             static_cast<int>(width), static_cast<int>(height),
                                             static_cast<int>(bpp), red, green, blue);
     if (!b)
-        return fail(headerOnly ? "impossible picture type" : "no memory for the picture");
+        return fail("impossible picture type");
+    // The pitch of a bitmap FreeImage allocates: rows padded to 4 bytes.
+    const unsigned pitch = (FreeImage_GetLine(b) + 3u) & ~3u;
+    if (!headerOnly) {
+        FreeImage_Unload(b);
+        if (static_cast<std::uint64_t>(pitch) * height != pixelBytes)
+            return fail("pixel data of the wrong size");
+        b = borrow ? FreeImage_ConvertFromRawBitsEx(FALSE, const_cast<unsigned char*>(pixels),
+                                                    static_cast<FREE_IMAGE_TYPE>(type),
+                                                    static_cast<int>(width), static_cast<int>(height),
+                                                    static_cast<int>(pitch), bpp, red, green, blue, FALSE)
+                   : FreeImage_AllocateT(static_cast<FREE_IMAGE_TYPE>(type), static_cast<int>(width),
+                                         static_cast<int>(height), static_cast<int>(bpp), red, green, blue);
+        if (!b)
+            return fail("no memory for the picture");
+        if (!borrow)
+            std::memcpy(FreeImage_GetBits(b), pixels, pixelBytes);
+    }
     auto failFree = [&](const char* why) {
         FreeImage_Unload(b);
         return fail(why);
     };
-
-    if (!headerOnly) {
-        if (PixelBytes(b) != pixelBytes)
-            return failFree("pixel data of the wrong size");
-        const unsigned line = FreeImage_GetLine(b);
-        for (unsigned y = 0; y < height; ++y)
-            std::memcpy(FreeImage_GetScanLine(b, static_cast<int>(y)),
-                        pixels + static_cast<std::size_t>(y) * line, line);
-    }
 
     RGBQUAD* ownPalette = FreeImage_GetPalette(b);
     const std::uint32_t colours = ownPalette ? FreeImage_GetColorsUsed(b) : 0;
@@ -341,6 +352,20 @@ FIBITMAP* RebuildBitmap(const std::string& description, const unsigned char* pix
     if (!in.AtEnd())
         return failFree("damaged description");
     return b;
+}
+
+}  // namespace
+
+FIBITMAP* RebuildBitmap(const std::string& description, const unsigned char* pixels,
+                        std::uint64_t pixelBytes, std::string* error)
+{
+    return Rebuild(description, pixels, pixelBytes, false, error);
+}
+
+FIBITMAP* RebuildBitmapOver(const std::string& description, unsigned char* pixels,
+                            std::uint64_t pixelBytes, std::string* error)
+{
+    return Rebuild(description, pixels, pixelBytes, true, error);
 }
 
 }  // namespace nevko::decode

@@ -6,10 +6,12 @@
 // Transport: one stream socket per decoder. Every message is a 4-byte little-endian byte
 // count and that many bytes. A decode request carries the file, opened for reading by the
 // loader, as a descriptor: the decoder opens no file itself. A picture's pixels (FreeImage's rows, bottom-up, each
-// FreeImage_GetLine bytes long) lie at the start of the decoder's pixel memory, a memfd
-// the loader made when it started the decoder, sealed against shrinking (so reading it
-// can never fault), that the decoder grows as needed and both keep mapped; the answer
-// says how many bytes. The header-only answer has none.
+// FreeImage_GetPitch bytes apart, the layout of a bitmap FreeImage allocates) lie at the
+// start of the decoder's pixel memory, a memfd the loader made, sealed against shrinking
+// (so reading it can never fault), that the decoder grows as needed; the answer says how
+// many bytes. The header-only answer has none. The loader keeps the memory of a picture
+// as that picture's pixels (see pixelblock.h) and hands the decoder a fresh memfd for its
+// next file (kRequestPixelMemory).
 //
 // Every reader of a message checks each count and size against the bytes it holds: a
 // decoder that answers garbage gives a refused file, never a wrong read.
@@ -36,7 +38,7 @@ FIBITMAP* DLL_CALLCONV FreeImage_AllocateHeaderT(BOOL header_only, FREE_IMAGE_TY
 
 namespace nevko::decode {
 
-inline constexpr std::uint32_t kProtocolVersion = 3;
+inline constexpr std::uint32_t kProtocolVersion = 4;
 // Largest message (the description of a bitmap: metadata and ICC profile).
 inline constexpr std::uint32_t kMaxMessageBytes = 64u << 20;
 
@@ -44,6 +46,9 @@ enum ERequest : std::uint32_t {
     kRequestHello = 1,    // answer: version and the kHello* flags in its format
     kRequestDecode = 2,   // detect (format < 0) and decode the file sent with the request
     kRequestQuit = 3,     // end the decoder
+    // The memfd sent with the request becomes the decoder's pixel memory in place of the
+    // one it had (which it unmaps and closes); answer: status only.
+    kRequestPixelMemory = 4,
 };
 
 // Test hooks of a decode request (bits of SRequest::testHook).
@@ -98,15 +103,19 @@ bool DecodeAnswer(const std::string& message, SAnswer* answer);
 
 // Description of a bitmap (all but its pixels).
 std::string EncodeBitmap(FIBITMAP* bitmap);
-// Bytes of the pixel rows of a bitmap: height x FreeImage_GetLine.
+// Bytes of the pixel rows of a bitmap: height x FreeImage_GetPitch.
 std::uint64_t PixelBytes(FIBITMAP* bitmap);
-// Copies the pixel rows into `out` (PixelBytes bytes).
+// Copies the pixel rows into `out` (PixelBytes bytes, rows FreeImage_GetPitch apart).
 void CopyPixelsOut(FIBITMAP* bitmap, unsigned char* out);
 
 // Rebuilds a bitmap from its description and, unless `pixels` is null (header only), its
-// pixel rows of exactly `pixelBytes` bytes. Null, with the reason in `error`, when the
-// description is damaged or does not fit the bytes.
+// pixel rows of exactly `pixelBytes` bytes, copied into the bitmap. Null, with the reason
+// in `error`, when the description is damaged or does not fit the bytes.
 FIBITMAP* RebuildBitmap(const std::string& description, const unsigned char* pixels,
                         std::uint64_t pixelBytes, std::string* error);
+// The same over `pixels` without a copy: the bitmap's rows are those bytes, which must
+// outlive it (FreeImage_Unload leaves them alone).
+FIBITMAP* RebuildBitmapOver(const std::string& description, unsigned char* pixels,
+                            std::uint64_t pixelBytes, std::string* error);
 
 }  // namespace nevko::decode

@@ -6,13 +6,14 @@
 // for those files only.
 //
 // Started by the loader with one end of a socket pair as descriptor 3 ("--socket 3") and
-// the shared pixel memory as descriptor 4 ("--pixels 4", a memfd that cannot shrink), it
+// its first pixel memory as descriptor 4 ("--pixels 4", a memfd that cannot shrink), it
 // answers requests until the socket closes or a quit request comes (see
 // decodeprotocol.h). Each decode request brings the file as a descriptor the loader
 // opened: after its start-up the decoder is confined (confinement.h) and can open no file
 // itself, nor start a program or reach the network; a file that takes it over can only
-// read what it was handed and answer on its socket. The pixel memory stays mapped across
-// files, so a picture's rows are copied into pages that are already there. Each decode
+// read what it was handed and answer on its socket. A picture's rows go to the pixel
+// memory, which the loader then keeps as that picture's pixels: it sends a fresh memfd
+// (kRequestPixelMemory), which takes descriptor 4's place, before the next file. Each decode
 // runs under the limits of its request: an address-space limit (RLIMIT_AS) of the memory
 // the request allows on top of what the decoder already maps, and a processor-time limit
 // (RLIMIT_CPU, which ends the process with SIGXCPU). The loader adds a wall-clock timeout
@@ -145,11 +146,24 @@ public:
     CLimitScope& operator=(const CLimitScope&) = delete;
 };
 
-// The shared pixel memory, kept mapped across files; grown (never shrunk) to fit.
+// The shared pixel memory, grown (never shrunk) to fit; kept mapped until the loader
+// hands over a fresh one.
 class CPixelMemory
 {
 public:
     explicit CPixelMemory(int fd) : m_iFd(fd) {}
+    // The memfd `fd` takes the place of the memory (its descriptor number stays, the old
+    // memory is unmapped and closed: the loader keeps it); false when it cannot.
+    bool Replace(int fd)
+    {
+        if (m_iFd < 0 || fd < 0)
+            return false;
+        if (m_pMap)
+            munmap(m_pMap, m_uMapped);
+        m_pMap = nullptr;
+        m_uMapped = 0;
+        return dup3(fd, m_iFd, O_CLOEXEC) == m_iFd;
+    }
     // Copies the bitmap's rows to the start of the memory; false when it cannot grow.
     bool Put(FIBITMAP* bitmap, std::uint64_t bytes)
     {
@@ -324,6 +338,10 @@ int main(int argc, char** argv)
         bool answered = false;
         if (understood && request.kind == kRequestDecode && file >= 0) {
             answered = Decode(socket, request, file, pixels);
+        } else if (understood && request.kind == kRequestPixelMemory && file >= 0) {
+            SAnswer answer;
+            answer.status = pixels.Replace(file) ? kAnswerOk : kAnswerBadRequest;
+            answered = SendMessage(socket, EncodeAnswer(answer));
         } else {
             // A greeting, or a request the decoder cannot serve (a decode without its file).
             SAnswer answer;

@@ -4,6 +4,7 @@
 #include "decoder/decodecore.h"
 #include "decoder/decodeprotocol.h"
 #include "decoder/decodetransport.h"
+#include "decoder/pixelblock.h"
 #include "decoder/qtfallback.h"
 #include "engine/RZ_calc.h"
 #include "platform/filenames.h"
@@ -56,6 +57,18 @@ QString DecoderText(const char* text)
 
 // ---- one decoder process ------------------------------------------------------------------
 
+// A fresh pixel memory for a decoder: it may grow, never shrink, so a mapping of it cannot
+// fault. -1 when the system gives none.
+int NewPixelMemory()
+{
+    const int memory = memfd_create("nevko-decoder-pixels", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+    if (memory >= 0 && fcntl(memory, F_ADD_SEALS, F_SEAL_SHRINK) != 0) {
+        close(memory);
+        return -1;
+    }
+    return memory;
+}
+
 class CDecoderProcess
 {
 public:
@@ -67,13 +80,10 @@ public:
         int pair[2];
         if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0)
             return false;
-        // The pixel memory: it may grow, never shrink, so a mapping of it cannot fault.
-        const int memory = memfd_create("nevko-decoder-pixels", MFD_CLOEXEC | MFD_ALLOW_SEALING);
-        if (memory < 0 || fcntl(memory, F_ADD_SEALS, F_SEAL_SHRINK) != 0) {
+        const int memory = NewPixelMemory();
+        if (memory < 0) {
             close(pair[0]);
             close(pair[1]);
-            if (memory >= 0)
-                close(memory);
             return false;
         }
         // Socket and memory become descriptors 3 and 4 of the child; moved high first so
@@ -106,16 +116,8 @@ public:
         m_Socket = pair[0];
         ++g_Started;
 
-        SRequest hello;
-        hello.kind = kRequestHello;
-        std::string message;
         SAnswer answer;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        if (!SendMessage(m_Socket, EncodeRequest(hello)) ||
-            ReceiveMessage(m_Socket, &message, kMaxMessageBytes, nullptr,
-                           [&] { return Alive() && std::chrono::steady_clock::now() < deadline; }) !=
-                kReceiveOk ||
-            !DecodeAnswer(message, &answer) || answer.status != kAnswerOk) {
+        if (!Ask(kRequestHello, -1, 20000, &answer)) {
             Stop(false);
             return false;
         }
@@ -124,50 +126,46 @@ public:
         return true;
     }
 
-    // The first `bytes` bytes of the pixel memory, or null when the decoder did not make it
-    // that large. Stays valid until the next call.
-    const unsigned char* Pixels(std::uint64_t bytes)
+    // True when the decoder's pixel memory holds at least `bytes` bytes.
+    bool HoldsPixels(std::uint64_t bytes) const
     {
         struct stat info {};
-        if (m_iMemory < 0 || bytes == 0 || fstat(m_iMemory, &info) != 0 ||
-            static_cast<std::uint64_t>(info.st_size) < bytes)
-            return nullptr;
-        const std::uint64_t size = static_cast<std::uint64_t>(info.st_size);
-        if (size > m_uMapped) {
-            Unmap();
-            void* map = mmap(nullptr, size, PROT_READ, MAP_SHARED, m_iMemory, 0);
-            if (map == MAP_FAILED)
-                return nullptr;
-            m_pMap = map;
-            m_uMapped = size;
-        }
-        return static_cast<const unsigned char*>(m_pMap);
+        return m_iMemory >= 0 && bytes > 0 && fstat(m_iMemory, &info) == 0 &&
+               static_cast<std::uint64_t>(info.st_size) >= bytes;
     }
+    int PixelMemory() const { return m_iMemory; }
 
-    // Pixel memory up to this size stays warm between the files of a batch; beyond it, it
-    // is handed back after each file, and this process's view of it is dropped (a view of
-    // a large picture kept by every idle decoder would take the program's address space).
-    static constexpr std::uint64_t kWarmBytes = std::uint64_t(96) << 20;
-    void ReleaseLargePixelMemory()
+    // Gives the decoder a fresh pixel memory in place of the one it wrote the last picture
+    // to, which a bitmap of this process now keeps: the decoder never writes into a
+    // picture's pixels again. False when the decoder did not take it (it must not decode
+    // another file then).
+    bool ReplacePixelMemory(int timeoutMs)
     {
-        if (m_uMapped > kWarmBytes)
-            Unmap();
-        ReleasePixelMemoryAbove(kWarmBytes);
+        const int memory = NewPixelMemory();
+        if (memory < 0)
+            return false;
+        SAnswer answer;
+        if (!Ask(kRequestPixelMemory, memory, timeoutMs, &answer)) {
+            close(memory);
+            return false;
+        }
+        close(m_iMemory);
+        m_iMemory = memory;
+        return true;
     }
 
-    // Hands all pixel memory back and drops this process's view of it: an idle decoder
-    // then holds no picture-sized memory, the next file faults in fresh pages.
+    // Hands the pixel memory back: an idle decoder then holds no picture-sized memory.
     void ReleasePixelMemory()
     {
-        Unmap();
-        ReleasePixelMemoryAbove(0);
+        struct stat info {};
+        if (m_iMemory >= 0 && fstat(m_iMemory, &info) == 0 && info.st_size > 0)
+            fallocate(m_iMemory, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, 0, info.st_size);
     }
 
     // Asks the process to end (quit request, socket and pixel memory closed) without
     // waiting for it: the pool asks all of its decoders first, so they end side by side.
     void Quit(bool polite)
     {
-        Unmap();
         if (m_iMemory >= 0) {
             close(m_iMemory);
             m_iMemory = -1;
@@ -234,27 +232,24 @@ public:
     int WaitStatus() const { return m_iWaitStatus; }
 
 private:
-    void ReleasePixelMemoryAbove(std::uint64_t bytes)
+    // Sends a request of `kind` (with `passFd` when it is 0 or more) and waits up to
+    // `timeoutMs` for its answer; true when it came and says ok.
+    bool Ask(ERequest kind, int passFd, int timeoutMs, SAnswer* answer)
     {
-        struct stat info {};
-        if (m_iMemory >= 0 && fstat(m_iMemory, &info) == 0 &&
-            static_cast<std::uint64_t>(info.st_size) > bytes)
-            fallocate(m_iMemory, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, 0, info.st_size);
-    }
-
-    void Unmap()
-    {
-        if (m_pMap)
-            munmap(m_pMap, m_uMapped);
-        m_pMap = nullptr;
-        m_uMapped = 0;
+        SRequest request;
+        request.kind = kind;
+        std::string message;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        return SendMessage(m_Socket, EncodeRequest(request), passFd) &&
+               ReceiveMessage(m_Socket, &message, kMaxMessageBytes, nullptr,
+                              [&] { return Alive() && std::chrono::steady_clock::now() < deadline; }) ==
+                   kReceiveOk &&
+               DecodeAnswer(message, answer) && answer->status == kAnswerOk;
     }
 
     pid_t m_Pid = -1;
     int m_Socket = -1;
     int m_iMemory = -1;
-    void* m_pMap = nullptr;
-    std::uint64_t m_uMapped = 0;
     bool m_bSanitized = false;
     bool m_bConfined = false;
     int m_iWaitStatus = 0;
@@ -713,9 +708,13 @@ SDecodeResult DecodeInHelper(CDecoderPool& pool, const QString& path, int format
         std::string error;
         if (flags & FIF_LOAD_NOPIXELS || answer.pixelBytes == 0) {
             result.bitmap = RebuildBitmap(answer.bitmap, nullptr, 0, &error);
-        } else if (const unsigned char* pixels = process->Pixels(answer.pixelBytes)) {
-            result.bitmap = RebuildBitmap(answer.bitmap, pixels, answer.pixelBytes, &error);
-            process->ReleaseLargePixelMemory();
+        } else if (process->HoldsPixels(answer.pixelBytes)) {
+            // The picture keeps the memory the decoder wrote it to; the decoder gets a
+            // fresh one. One that does not take it is not given another file.
+            result.bitmap = RebuildBitmapOverBlock(answer.bitmap, process->PixelMemory(),
+                                                   answer.pixelBytes, &error);
+            if (result.bitmap && !process->ReplacePixelMemory(limits.timeoutMs))
+                healthy = false;
         } else {
             error = "pixel memory shorter than the answer says";
         }

@@ -1,8 +1,9 @@
 // The loader's side of image decoding: every image file from outside is decoded by the
 // helper program nevko-decode (see decoder/), which runs behind an address-space limit, a
 // processor-time limit and a wall-clock timeout; the bitmap it describes is rebuilt here
-// (FreeImage_AllocateT, palette, ICC profile, every metadata tag), so callers above see
-// the bitmap an in-process FreeImage_Load would give. The file is opened here and handed to
+// (palette, ICC profile, every metadata tag) over the pixel rows the decoder wrote, which
+// stay where they are (decoder/pixelblock.h), so callers above see the bitmap an
+// in-process FreeImage_Load would give. The file is opened here and handed to
 // the decoder as a descriptor: the decoder is confined and opens no file itself. A decoder that crashes, is killed,
 // times out or answers garbage costs only its file.
 //

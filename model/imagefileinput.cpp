@@ -138,11 +138,12 @@ CDecodeReservations& Reservations()
 }
 
 // The picture of a file whose header passed, with the format's flags, under a reservation
-// of its estimate: the program's picture and the decoder's bitmap and copy of it.
+// of its estimate: the program's picture and the decoder's bitmap (the decoder's copy of
+// its rows becomes the program's bitmap, counted in the picture).
 FIBITMAP* LoadChecked(const QString& path, const SImageHeader& header, int flags)
 {
     const std::uint64_t estimate =
-        PictureBytes(header) + 2 * nevko::decode::BitmapBytes(header.width, header.height, std::max(header.bpp, 8u));
+        PictureBytes(header) + nevko::decode::BitmapBytes(header.width, header.height, std::max(header.bpp, 8u));
     std::uint64_t budget = 0;
     if (!Reservations().Reserve(estimate, &budget)) {
         PostNoMemory(path, estimate, budget);

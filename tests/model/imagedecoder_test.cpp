@@ -7,7 +7,9 @@
 
 #include "decoder/decodecore.h"
 #include "decoder/decodeprotocol.h"
+#include "decoder/pixelblock.h"
 #include "model/imagefileinput.h"
+#include "model/exposure.h"
 #include "model/exposureseries.h"
 #include "model/imageloader.h"
 #include "modeltestsupport.h"
@@ -29,6 +31,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <set>
 #include <string>
 
 #include <fcntl.h>
@@ -344,26 +347,129 @@ long long DecoderPixelsResidentKB()
     return kb;
 }
 
-// A batch that is in leaves no decoder pixel memory in this process (the pictures are
-// worked on next), and the decoders still decode the same pictures afterwards.
-TEST_F(ImageDecoder, LoadedBatchHandsDecoderPixelMemoryBack)
+// Sum over the rows of a bitmap's pixels (its line bytes, not the padding).
+std::uint64_t RowSum(FIBITMAP* b)
 {
-    FIBITMAP* single = LoadImageToFiBitmap(FocusShot(1));
-    ASSERT_NE(single, nullptr);
-    EXPECT_GT(DecoderPixelsResidentKB(), 0) << "a single decode keeps its decoder warm";
+    std::uint64_t sum = 0;
+    const unsigned line = FreeImage_GetLine(b);
+    for (unsigned y = 0; y < FreeImage_GetHeight(b); ++y) {
+        const BYTE* row = FreeImage_GetScanLine(b, int(y));
+        for (unsigned x = 0; x < line; ++x)
+            sum = sum * 1099511628211ull + row[x] + 1;
+    }
+    return sum;
+}
 
+// A decoded picture keeps its pixels in the memory the decoder wrote them to: no copy of
+// the picture's size is made, the bitmap's rows start at the block, and the block lives
+// exactly as long as the bitmap. Writing into the picture changes only this picture.
+TEST_F(ImageDecoder, DecodedPictureKeepsTheDecodersBlockUntilUnloaded)
+{
+    const int held = nevko::decode::PixelBlocksHeld();
+    const std::uint64_t heldBytes = nevko::decode::PixelBlockBytesHeld();
+    FIBITMAP* picture = RZ_FreeImage_Load(FIF_JPEG, FocusShot(1), JPEG_ACCURATE);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(nevko::decode::HasPixelBlock(picture));
+    EXPECT_EQ(nevko::decode::PixelBlocksHeld(), held + 1);
+    EXPECT_EQ(nevko::decode::PixelBlockBytesHeld() - heldBytes,
+              std::uint64_t(FreeImage_GetPitch(picture)) * FreeImage_GetHeight(picture));
+    // The rows start at the block (a mapping starts on a page), nothing was copied.
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(FreeImage_GetBits(picture)) % sysconf(_SC_PAGESIZE), 0u);
+
+    // A clone owns its pixels; a write into the picture stays in the picture.
+    FIBITMAP* clone = FreeImage_Clone(picture);
+    ASSERT_NE(clone, nullptr);
+    EXPECT_FALSE(nevko::decode::HasPixelBlock(clone));
+    const std::uint64_t sum = RowSum(picture);
+    EXPECT_GT(DecoderPixelsResidentKB(), 0) << "the rows read are the block's pages";
+    EXPECT_EQ(RowSum(clone), sum);
+    FreeImage_GetScanLine(picture, 0)[0] ^= 0xff;
+    EXPECT_NE(RowSum(picture), sum);
+    FIBITMAP* again = RZ_FreeImage_Load(FIF_JPEG, FocusShot(1), JPEG_ACCURATE);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(RowSum(again), sum);
+    EXPECT_NE(FreeImage_GetBits(again), FreeImage_GetBits(picture));
+
+    FreeImage_Unload(picture);
+    FreeImage_Unload(again);
+    EXPECT_EQ(nevko::decode::PixelBlocksHeld(), held);
+    EXPECT_EQ(DecoderPixelsResidentKB(), 0) << "every block goes with its bitmap";
+    EXPECT_EQ(RowSum(clone), sum);
+    FreeImage_Unload(clone);
+}
+
+// A preparation that refuses a decoded picture (of another size than its exposure) hands
+// its block back with it, as does one that converts it.
+TEST_F(ImageDecoder, PreparationHandsTheBlockBackAlsoWhenItFails)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString small = dir.filePath(QStringLiteral("small.png"));
+    FIBITMAP* made = FreeImage_Allocate(300, 200, 24);
+    ASSERT_NE(made, nullptr);
+    ASSERT_TRUE(FreeImage_Save(FIF_PNG, made, QFile::encodeName(small).constData(), 0));
+    FreeImage_Unload(made);
+
+    const int held = nevko::decode::PixelBlocksHeld();
+    FIBITMAP* photo = RZ_FreeImage_Load(FIF_JPEG, FocusShot(2), JPEG_ACCURATE);
+    FIBITMAP* other = RZ_FreeImage_Load(FIF_PNG, small, 0);
+    ASSERT_NE(photo, nullptr);
+    ASSERT_NE(other, nullptr);
+    ASSERT_EQ(nevko::decode::PixelBlocksHeld(), held + 2);
+    CExposure exposure;
+    ASSERT_TRUE(exposure.Load(FocusShot(2), photo));
+    EXPECT_FALSE(exposure.ConvertToExposure(other, -1.0f));
+    EXPECT_EQ(nevko::decode::PixelBlocksHeld(), held + 1);
+    EXPECT_TRUE(exposure.Prepare(photo, -1.0f));
+    EXPECT_EQ(nevko::decode::PixelBlocksHeld(), held);
+}
+
+// Many files in a row, more than the pool keeps decoders, in the loader's parallel waves:
+// every picture has a block of its own (none is handed to a decoder while a picture holds
+// it), each with the pixels of an in-process decode, and all are handed back with their
+// bitmaps.
+TEST_F(ImageDecoder, ManyFilesInARowEachKeepABlockOfTheirOwn)
+{
+    const int files = 2 * std::max(2, nevko::platform::usableProcessorCount()) + 3;
+    const int distinct = 4;
+    std::vector<std::uint64_t> expected;
+    SetDecodeMode(EDecodeMode::InProcess);
+    for (int i = 0; i < distinct; ++i) {
+        FIBITMAP* b = LoadImageToFiBitmap(FocusShot(i));
+        ASSERT_NE(b, nullptr);
+        expected.push_back(RowSum(b));
+        FreeImage_Unload(b);
+    }
+    SetDecodeMode(EDecodeMode::Helper);
+
+    const int held = nevko::decode::PixelBlocksHeld();
     CImageLoader loader;
-    for (int i = 0; i < 3; ++i)
-        loader.Enqueue(FocusShot(i), true);
+    for (int i = 0; i < files; ++i)
+        loader.Enqueue(FocusShot(i % distinct), true);
     loader.Load();
-    EXPECT_EQ(DecoderPixelsResidentKB(), 0);
-    ASSERT_EQ(loader.m_vecBitmaps.size(), 3);
-    ExpectSameBitmap(loader.m_vecBitmaps[1], single, "after the batch");
+    ASSERT_EQ(loader.m_vecBitmaps.size(), files);
+    EXPECT_EQ(nevko::decode::PixelBlocksHeld(), held + files);
+    std::set<BYTE*> rows;
+    for (int i = 0; i < files; ++i) {
+        FIBITMAP* b = loader.m_vecBitmaps[i];
+        ASSERT_NE(b, nullptr) << i;
+        EXPECT_TRUE(nevko::decode::HasPixelBlock(b)) << i;
+        rows.insert(FreeImage_GetBits(b));
+    }
+    EXPECT_EQ(rows.size(), size_t(files));
+    // Decoded again while the others are held: no held picture changes.
+    FIBITMAP* more = LoadImageToFiBitmap(FocusShot(distinct));
+    ASSERT_NE(more, nullptr);
+    for (int i = 0; i < files; ++i)
+        EXPECT_EQ(RowSum(loader.m_vecBitmaps[i]), expected[i % distinct]) << i;
+    const long long heldKB = DecoderPixelsResidentKB();
     for (FIBITMAP* b : loader.m_vecBitmaps)
-        if (b)
-            FreeImage_Unload(b);
+        FreeImage_Unload(b);
     loader.m_vecBitmaps.clear();
-    FreeImage_Unload(single);
+    FreeImage_Unload(more);
+    EXPECT_GT(heldKB, 0);
+    EXPECT_EQ(nevko::decode::PixelBlocksHeld(), held);
+    EXPECT_EQ(DecoderPixelsResidentKB(), 0);
 }
 
 #if !defined(__SANITIZE_ADDRESS__)
