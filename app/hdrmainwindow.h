@@ -814,6 +814,13 @@ public:
     // Refuses a hand-over during batch work, a calculation or the filter plug-in state
     // (with its box); true when refused.
     bool RefuseHandOver();
+    // Whether the decoders a first series needs are started in the background once the
+    // window shows: not when a series is open (a command-line or hand-over load at start-up
+    // started its own) or in the filter plug-in state (it opens no series).
+    bool WantsBackgroundDecoderStart() const;
+    // Arms m_pDecoderStartTimer at the first show when wanted, so that the start runs from
+    // the event loop after the window's first paint.
+    void ArmBackgroundDecoderStart();
     // The hand-over state of an accepted hand-over file.
     const QString& HandOverSourceFolder() const { return m_sHandOverSourceFolder; }
     const QString& HandOverApplication() const { return m_sHandOverApplication; }
@@ -1111,6 +1118,9 @@ public:
     // The shortcut helper, only while createShortcuts runs.
     CShortcutHelper* m_pShortcutHelper = nullptr;
     QTimer* m_pStartupTimer = nullptr;
+    // Starts the decoders of a first series in the background, armed at the window's first
+    // show; null until then or when not wanted (WantsBackgroundDecoderStart).
+    QTimer* m_pDecoderStartTimer = nullptr;
 
     // ---- Menus and tool bars -------------------------------------------------------------
     QMenu* fileMenu = nullptr;

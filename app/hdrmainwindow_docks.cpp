@@ -367,4 +367,5 @@ void HDRMainWindow::pushToFront()
 void HDRMainWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    ArmBackgroundDecoderStart();
 }

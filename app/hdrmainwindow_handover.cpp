@@ -33,6 +33,7 @@
 #include "gui/placeholdercalls.h"
 #include "model/exposureseries.h"
 #include "model/hdrstatistic.h"
+#include "model/imagedecoder.h"
 #include "runtime/hdrprogresswindow.h"
 
 namespace {
@@ -308,8 +309,12 @@ void HDRMainWindow::OpenHandedOverPaths(const QStringList& paths)
 
 void HDRMainWindow::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (event->mimeData()->hasUrls())
+    if (event->mimeData()->hasUrls()) {
         event->acceptProposedAction();
+        // Pictures dragged in open as a series: their decoders start while the user drags.
+        if (!IsFilterPluginMode())
+            PrestartLoaderDecoders();
+    }
 }
 
 void HDRMainWindow::dropEvent(QDropEvent* event)

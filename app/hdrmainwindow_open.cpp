@@ -25,6 +25,7 @@
 #include "gui/hdrtimelinedockwidget.h"
 #include "gui/kit/GUI_combobox.h"
 #include "model/hdrstatistic.h"
+#include "model/imagedecoder.h"
 #include "gui/hdroperatordockwidget.h"
 #include "gui/hdroptionswindow.h"
 #include "gui/hdrrawdevelopmentwindow.h"
@@ -78,6 +79,8 @@ void HDRMainWindow::loadExposureLatitude(QStringList files, bool forceNewProject
         const QString start = StartFolder(pathfromFolderSettings(QString::fromLatin1(pcLAST_DIALOG_PATH_ID)),
                                           seriesFolder);
         QString filter = fileFilterFromSettings();
+        // The decoders start while the user picks the files, so the load finds them ready.
+        PrestartLoaderDecoders();
         files = Dialogs().GetOpenImageFiles(this, tr("Bildsequenz laden"), start, m_sOpenImageFilter, &filter,
                                             true);
         fileFilterToSettings(filter);

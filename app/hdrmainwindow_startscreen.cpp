@@ -19,6 +19,7 @@
 #include "engine/RZ_calc.h"
 #include "gui/hdrwelcomewindow.h"
 #include "gui/kit/hdrdialogs.h"
+#include "model/imagedecoder.h"
 #include "model/options.h"
 #include "model/programversion.h"
 #include "model/versioncheck.h"
@@ -170,6 +171,30 @@ void HDRMainWindow::runStartupChecks()
     // 8. The window's filter sees every event before the application object's own filter.
     if (QCoreApplication* app = QCoreApplication::instance())
         app->installEventFilter(this);
+}
+
+// ---- Decoders ahead of the first series ---------------------------------------------------
+
+bool HDRMainWindow::WantsBackgroundDecoderStart() const
+{
+    return !m_pExposureSeries && !IsFilterPluginMode();
+}
+
+void HDRMainWindow::ArmBackgroundDecoderStart()
+{
+    if (m_pDecoderStartTimer || !WantsBackgroundDecoderStart())
+        return;
+    // A second after the first show: the window has painted, and the decoders' start (some
+    // 50 ms of processor time each) does not compete with it.
+    m_pDecoderStartTimer = new QTimer(this);
+    m_pDecoderStartTimer->setSingleShot(true);
+    m_pDecoderStartTimer->setInterval(1000);
+    connect(m_pDecoderStartTimer, &QTimer::timeout, this, [this] {
+        // A series opened meanwhile has started the decoders it needed.
+        if (WantsBackgroundDecoderStart())
+            PrestartLoaderDecoders();
+    });
+    m_pDecoderStartTimer->start();
 }
 
 void HDRMainWindow::StartVersionDownloads()

@@ -496,42 +496,43 @@ nevko_unity_group(app_tests
   tests/app/hdrapplication_test.cpp
   tests/app/hdrmainwindow_actions_test.cpp
   tests/app/hdrmainwindow_assistants_test.cpp
+  tests/app/hdrmainwindow_decoderstart_test.cpp
   tests/app/hdrmainwindow_docks_test.cpp
-  tests/app/hdrmainwindow_exchange_screenshot_test.cpp
-  tests/app/hdrmainwindow_finishingpanels_test.cpp)
+  tests/app/hdrmainwindow_exchange_screenshot_test.cpp)
 nevko_unity_group(app_tests
   tests/app/hdrmainwindow_addons_test.cpp
   tests/app/hdrmainwindow_test.cpp
   tests/app/startup_test.cpp)
 nevko_unity_group(app_tests
   tests/app/hdrmainwindow_depthexport_test.cpp
+  tests/app/hdrmainwindow_finishingpanels_test.cpp
   tests/app/hdrmainwindow_history_test.cpp
   tests/app/hdrmainwindow_infowindows_test.cpp
   tests/app/hdrmainwindow_launchers_test.cpp
   tests/app/hdrmainwindow_memory_test.cpp
   tests/app/hdrmainwindow_output_test.cpp
-  tests/app/hdrmainwindow_paint_test.cpp
-  tests/app/hdrmainwindow_photographerpath_test.cpp)
+  tests/app/hdrmainwindow_paint_test.cpp)
 nevko_unity_group(app_tests
+  tests/app/hdrmainwindow_photographerpath_test.cpp
   tests/app/hdrmainwindow_pickers_test.cpp
   tests/app/hdrmainwindow_ppdockproject_test.cpp
   tests/app/hdrmainwindow_presets_test.cpp
   tests/app/hdrmainwindow_printexport_test.cpp
   tests/app/hdrmainwindow_projectopen_test.cpp
   tests/app/hdrmainwindow_selectivepainter_test.cpp
-  tests/app/hdrmainwindow_sequenceplayer_test.cpp
-  tests/app/hdrmainwindow_shortcuts_test.cpp)
+  tests/app/hdrmainwindow_sequenceplayer_test.cpp)
 nevko_unity_group(app_tests
   tests/app/hdrmainwindow_project_test.cpp
+  tests/app/hdrmainwindow_shortcuts_test.cpp
   tests/app/hdrmainwindow_sidepanels_test.cpp
   tests/app/hdrmainwindow_sliderloop_test.cpp
   tests/app/hdrmainwindow_sourcegeometry_test.cpp
   tests/app/hdrmainwindow_style_test.cpp
   tests/app/hdrmainwindow_undo_test.cpp
-  tests/app/hdrmainwindow_variantbrowser_test.cpp
-  tests/app/hdrmainwindow_versioncheck_screenshot_test.cpp)
+  tests/app/hdrmainwindow_variantbrowser_test.cpp)
 nevko_unity_group(app_tests
   tests/app/hdrmainwindow_sendto_test.cpp
+  tests/app/hdrmainwindow_versioncheck_screenshot_test.cpp
   tests/app/hdrmainwindow_versioncheck_test.cpp
   tests/app/hdrmainwindow_workflow_test.cpp
   tests/app/siblingregistry_test.cpp)

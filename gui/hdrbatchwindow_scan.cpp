@@ -17,6 +17,7 @@
 #include "gui/kit/GUI_combobox.h"
 #include "gui/kit/GUI_lineedit.h"
 #include "model/batchscan.h"
+#include "model/imagedecoder.h"
 #include "model/imageloader.h"
 
 void HDRBatchWindow::startImageLoading()
@@ -90,6 +91,9 @@ void HDRBatchWindow::pathChanged(const QString&)
 
 void HDRBatchWindow::selectSource()
 {
+    // The series of the folder chosen are decoded next: their decoders start while the
+    // user picks it.
+    PrestartLoaderDecoders();
     ChooseFolderInto(m_pSourcePathLineEdit, 1, tr("Quellpfad auswählen"));
 }
 

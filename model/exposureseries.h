@@ -472,9 +472,10 @@ public:
     // average luminance, else the one at index count / 2. Returns the count, or -1 when an
     // active exposure lacks a picture or map of that size.
     int FillFusionParticipants(RZ_HDR_DATA& record, bool preview) const;
-    // Grey depth map of the record's final weight maps into the series' depth buffer
-    // (grown as needed); points the record at it. False without buffer.
-    bool CreateDepthMap(RZ_HDR_DATA* record);
+    // Points the record at the series' depth buffer (grown as needed) for the last
+    // round's fusion, which writes the grey depth map of the final weight maps beside the
+    // fused rows. False without buffer.
+    bool AttachDepthMap(RZ_HDR_DATA* record);
     // Smooths, expands and prepares the grey depth map; 0, or -1 when the smoothing
     // had no working memory. Nothing without a depth buffer.
     int PrepareDepthMap(float blur);

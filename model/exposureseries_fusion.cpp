@@ -808,8 +808,18 @@ bool CExposureSeries::HDR(bool force, bool fullSizeOnly)
             RZ_ClearBuffer();
             RZ_UI_SetIsHDRLuminanceBalanceNeeded(0);
             RZ_UI_ResetHDRFusionStatistics();
-            code = RZ_MT_calcHDRfusionBands(&record, 64);
+            // In the last round the depth map (round step 14) is written beside the fused
+            // rows: each depth row while its weight rows are still in the cache.
+            const bool haveDepth = k == N - 1 && AttachDepthMap(&record);
+            code = RZ_MT_calcHDRfusionDepthBands(&record, 64,
+                                                 haveDepth ? (run.settings.bDepthmapInvert ? 1 : 0) : -1);
+            // A round that fails from here on leaves no half-made depth map behind.
+            const auto dropDepth = [&] {
+                if (haveDepth)
+                    m_iDepthMapWidth = m_iDepthMapHeight = 0;
+            };
             if (code < 0) {
+                dropDepth();
                 failure = StepFailure("RZ_UI_calcHDRfusion", code);
                 failed = true;
                 break;
@@ -824,18 +834,15 @@ bool CExposureSeries::HDR(bool force, bool fullSizeOnly)
 
             // Round steps 11 to 13.
             if (!PostProcess(run, record, params, f, focus, &failure)) {
+                dropDepth();
                 failed = true;
                 break;
             }
             lap(steps.finish);
 
-            // Round step 14: depth map in the last round.
+            // Round step 14: depth map in the last round (its grey map came with the fusion).
             if (k == N - 1) {
                 Report(run, "Erstelle Tiefenkarte", f + 0.9f / (float)N);
-                RZ_UI_SetTime();
-                const bool haveDepth = CreateDepthMap(&record);
-                if (KernelOutput())
-                    std::printf("%11.4f ms CreateDepthMap \r\n", RZ_UI_GetTimeDifference());
                 Report(run, "Erstelle Richtungsvektoren", f + 0.95f / (float)N);
                 if (haveDepth) {
                     RZ_UI_SetTime();
@@ -1139,7 +1146,7 @@ int CExposureSeries::FillFusionParticipants(RZ_HDR_DATA& record, bool preview) c
     return n;
 }
 
-bool CExposureSeries::CreateDepthMap(RZ_HDR_DATA* record)
+bool CExposureSeries::AttachDepthMap(RZ_HDR_DATA* record)
 {
     if (!record || record->width <= 0 || record->height <= 0)
         return false;
@@ -1158,20 +1165,6 @@ bool CExposureSeries::CreateDepthMap(RZ_HDR_DATA* record)
         m_iDepthMapWidth = m_iDepthMapHeight = 0;
         return false;
     }
-    const int invert = m_FusionSettings.bDepthmapInvert ? 1 : 0;
-    CAlignmentScheduler scheduler;
-    int first = 0;
-    for (int j = 1; j <= 32; ++j) {
-        const int end =
-            std::min(record->height, (int)((float)j * (float)record->height * 0.03125f));
-        CAlignmentThread* job = scheduler.Enqueue(eJobDepthBand);
-        job->m_pHDRData = record;
-        job->m_iFirstRow = first;
-        job->m_iEndRow = j == 32 ? record->height : end;
-        job->m_iMode = invert;
-        first = job->m_iEndRow;
-    }
-    scheduler.Process();
     return true;
 }
 

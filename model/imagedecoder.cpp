@@ -350,6 +350,12 @@ public:
         return static_cast<size_t>(std::max(2, nevko::platform::usableProcessorCount()));
     }
 
+    int IdleCount()
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        return static_cast<int>(m_Idle.size());
+    }
+
     void ReleaseIdleMemory()
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
@@ -615,12 +621,17 @@ void PrestartDecoders(int count)
     if (GetDecodeMode() == EDecodeMode::Helper && count > 0)
         Pool().Prestart(count);
 }
+void PrestartLoaderDecoders()
+{
+    PrestartDecoders(nevko::platform::usableProcessorCount());
+}
 void ReleaseIdleDecoderMemory()
 {
     Pool().ReleaseIdleMemory();
     FallbackPool().ReleaseIdleMemory();
 }
 int DecodersStarted() { return g_Started.load(); }
+int IdleDecoders() { return Pool().IdleCount(); }
 int HeaderReadsAsked() { return g_HeaderReads.load(); }
 void SetDecodeTestHook(std::uint32_t hook) { g_TestHook.store(hook); }
 

@@ -60,11 +60,18 @@ void ShutDownDecoders();
 // caller's work; a decode that finds none idle waits for one being started. Nothing in
 // in-process mode. Returns at once.
 void PrestartDecoders(int count);
+// PrestartDecoders with the number a series load decodes with at once: one per usable
+// processor (nevko::platform::usableProcessorCount), so that the decoders are ready when the
+// user has picked the files. Windows call it when a dialog that picks pictures for a merge
+// is about to show, and once in the background after start-up.
+void PrestartLoaderDecoders();
 // Every idle decoder hands its pixel memory back (a loader calls it when its batch is in,
 // so the warm memory of the batch's decoders is not held while the pictures are worked on).
 void ReleaseIdleDecoderMemory();
 // Decoder processes started so far (for tests of the pool).
 int DecodersStarted();
+// Decoders waiting idle in the pool of nevko-decode, ready for the next file (for tests).
+int IdleDecoders();
 // Header reads (FIF_LOAD_NOPIXELS) asked of a decoder so far (for tests of the callers).
 int HeaderReadsAsked();
 

@@ -15,6 +15,31 @@ uint16_t RZ_DepthMapGreyValue(int index, int count, int invert)
     return (uint16_t)(invert != 0 ? 65535 - g : g);
 }
 
+void RZ_DepthMapRow(const unsigned short* const* weights, const short* const* manual, int n,
+                    const uint16_t* grey, size_t row, int w, int32_t* best, int32_t* winner,
+                    uint16_t* out)
+{
+    // The scan starts at the last exposure; an earlier one wins ties.
+    const int m = n - 1;
+    for (int x = 0; x < w; ++x) {
+        best[x] = (int32_t)weights[m][row + x] + 2 * (int32_t)manual[m][row + x];
+        winner[x] = m;
+    }
+    for (int i = n - 2; i >= 0; --i) {
+        const unsigned short* wm = weights[i] + row;
+        const short* mm = manual[i] + row;
+        for (int x = 0; x < w; ++x) {
+            const int32_t s = (int32_t)wm[x] + 2 * (int32_t)mm[x];
+            if (s >= best[x]) {
+                best[x] = s;
+                winner[x] = i;
+            }
+        }
+    }
+    for (int x = 0; x < w; ++x)
+        out[x] = grey[winner[x]];
+}
+
 void RZ_UI_calcDepthMapFusion(RZ_HDR_DATA* record, int firstRow, int endRow, int invert)
 {
     if (record == nullptr || record->result == nullptr || record->depthmap == nullptr ||
@@ -54,25 +79,7 @@ void RZ_UI_calcDepthMapFusion(RZ_HDR_DATA* record, int firstRow, int endRow, int
             grey[i] = RZ_DepthMapGreyValue(i, n, invert);
         for (int y = firstRow; y < endRow; ++y) {
             const size_t row = (size_t)y * (size_t)w;
-            const int m = n - 1;
-            for (int x = 0; x < w; ++x) {
-                best[x] = (int32_t)weights[m][row + x] + 2 * (int32_t)manual[m][row + x];
-                winner[x] = m;
-            }
-            for (int i = n - 2; i >= 0; --i) {
-                const unsigned short* wm = weights[i] + row;
-                const short* mm = manual[i] + row;
-                for (int x = 0; x < w; ++x) {
-                    const int32_t s = (int32_t)wm[x] + 2 * (int32_t)mm[x];
-                    if (s >= best[x]) {
-                        best[x] = s;
-                        winner[x] = i;
-                    }
-                }
-            }
-            uint16_t* out = record->depthmap + row;
-            for (int x = 0; x < w; ++x)
-                out[x] = grey[winner[x]];
+            RZ_DepthMapRow(weights, manual, n, grey, row, w, best, winner, record->depthmap + row);
         }
     }
 

@@ -35,6 +35,14 @@ uint16_t RZ_DepthMapGreyValue(int index, int count, int invert);
 // threads (each writes only its own rows and reads the shared maps).
 void RZ_UI_calcDepthMapFusion(RZ_HDR_DATA* record, int firstRow, int endRow, int invert);
 
+// One row of the grey map by the rule above: the winner among the n usable exposures'
+// maps (weights[i] and manual[i], in usable order, each starting at the picture's first
+// pixel; `row` is the row's first pixel index) written as grey[winner] into out (w
+// values). best and winner are w ints of scratch. Writes only out; any thread.
+void RZ_DepthMapRow(const unsigned short* const* weights, const short* const* manual, int n,
+                    const uint16_t* grey, size_t row, int w, int32_t* best, int32_t* winner,
+                    uint16_t* out);
+
 // Expands the grey map in the first third of `buffer` (width x height values) in place
 // into a 16-bit RGB picture (R = G = B = grey), walking from the last pixel to the first
 // so that no grey value is overwritten before it is read. Writes the smallest and the

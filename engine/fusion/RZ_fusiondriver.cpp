@@ -10,7 +10,7 @@
 
 namespace {
 
-enum BandOperation { kNormalise, kFuse, kDepth };
+enum BandOperation { kNormalise, kFuse, kFuseWithDepth, kDepth };
 
 // What one band task needs beyond its row range; lives on the runner's stack until the
 // wait has returned.
@@ -31,6 +31,9 @@ void RunBand(TaskFuncParams p)
         break;
     case kFuse:
         code = RZ_UI_calcHDRfusion(job->data, p.yfrom, p.yto);
+        break;
+    case kFuseWithDepth:
+        code = RZ_UI_calcHDRfusionWithDepth(job->data, p.yfrom, p.yto, job->flag);
         break;
     case kDepth:
         RZ_UI_calcDepthMapFusion(job->data, p.yfrom, p.yto, job->flag);
@@ -99,7 +102,12 @@ int RZ_MT_normalizeWeightmapsBands(RZ_HDR_DATA* data, int bands, int background)
 
 int RZ_MT_calcHDRfusionBands(RZ_HDR_DATA* data, int bands)
 {
-    const int code = RunBands(data, kFuse, bands, 0);
+    return RZ_MT_calcHDRfusionDepthBands(data, bands, -1);
+}
+
+int RZ_MT_calcHDRfusionDepthBands(RZ_HDR_DATA* data, int bands, int invert)
+{
+    const int code = invert < 0 ? RunBands(data, kFuse, bands, 0) : RunBands(data, kFuseWithDepth, bands, invert);
     // The band summaries are folded in row order whatever the outcome, so none is left
     // waiting for the next fusion.
     RZ_UI_MergeHDRFusionStatistics();

@@ -33,6 +33,11 @@ int RZ_MT_normalizeWeightmapsBands(RZ_HDR_DATA* data, int bands, int background)
 // working memory; its rows of the result stay unchanged). Allocates one code per band.
 int RZ_MT_calcHDRfusionBands(RZ_HDR_DATA* data, int bands);
 
+// RZ_MT_calcHDRfusionBands with the depth map written in the same bands
+// (RZ_UI_calcHDRfusionWithDepth with the invert flag); invert below 0: without it. A
+// record without depth map fuses only.
+int RZ_MT_calcHDRfusionDepthBands(RZ_HDR_DATA* data, int bands, int invert);
+
 // RZ_UI_calcDepthMapFusion over `bands` row bands with the invert flag. Result: 0, -2 for
 // a null record or a record without depth map or result picture (nothing written).
 int RZ_MT_calcDepthMapFusionBands(RZ_HDR_DATA* data, int bands, int invert);

@@ -19,6 +19,7 @@
 #include "frame/RZ_frame.h"
 #include "frame/RZ_lutpasses.h"
 #include "fusion/RZ_fusionstats.h"
+#include "fusion/RZ_depthmap.h"
 #include "fusion/RZ_fusioncommon.h"
 #include "fusion/RZ_fusion_outputs.h"
 
@@ -363,8 +364,11 @@ __attribute__((target("avx2"))) void FuseWide8(const int32_t* sums, const int32_
 }
 #endif
 
+// depthInvert: below 0 the fusion alone; otherwise each row's depth-map row
+// (RZ_DepthMapRow with this invert flag) is written right after the row's weights are
+// read, while the maps' rows are still in the cache, when the record has a depth map.
 template <bool Wide>
-int FuseBand(RZ_HDR_DATA* data, int first, int end)
+int FuseBand(RZ_HDR_DATA* data, int first, int end, int depthInvert)
 {
     if (!data)
         return RZ_ERR_NOBUFFER;
@@ -385,13 +389,37 @@ int FuseBand(RZ_HDR_DATA* data, int first, int end)
     const size_t intBytes = ((size_t)(n + 1) * w * sizeof(int32_t) + 7) & ~(size_t)7;
     const size_t accBytes = 3 * w * (Wide ? sizeof(uint64_t) : sizeof(int32_t));
     const size_t pictureBytes = (size_t)n * sizeof(const unsigned short*);
-    char* block = (char*)std::malloc(intBytes + accBytes + OutputCurve::MemoBytes() + pictureBytes);
+    // The depth rows' scratch: the winners' scores and indexes, the maps in participant
+    // order and their grey values.
+    const bool depth = depthInvert >= 0 && data->depthmap != nullptr;
+    const size_t depthBytes = depth ? 2 * w * sizeof(int32_t) + 2 * (size_t)n * sizeof(void*) +
+                                          (size_t)n * sizeof(uint16_t)
+                                    : 0;
+    char* block = (char*)std::malloc(intBytes + accBytes + OutputCurve::MemoBytes() + pictureBytes + depthBytes);
     if (!block)
         return RZ_ERR_NOMEMORY;
     int32_t* sums = (int32_t*)block;
     int32_t* weights = sums + w;
     void* acc = block + intBytes;
     const unsigned short** pictures = (const unsigned short**)(block + intBytes + accBytes + OutputCurve::MemoBytes());
+    int32_t* depthBest = nullptr;
+    int32_t* depthWinner = nullptr;
+    const unsigned short** depthWeights = nullptr;
+    const short** depthManual = nullptr;
+    uint16_t* depthGrey = nullptr;
+    if (depth) {
+        depthWeights = (const unsigned short**)(pictures + n);
+        depthManual = (const short**)(depthWeights + n);
+        depthBest = (int32_t*)(depthManual + n);
+        depthWinner = depthBest + w;
+        depthGrey = (uint16_t*)(depthWinner + w);
+        // The participants are the depth map's usable exposures, in the same order.
+        for (int k = 0; k < n; ++k) {
+            depthWeights[k] = data->weightmap[slots[k]];
+            depthManual[k] = data->manualweightmap[slots[k]];
+            depthGrey[k] = RZ_DepthMapGreyValue(k, n, depthInvert);
+        }
+    }
 
     const OutputCurve curve(data->sigmoid, block + intBytes + accBytes);
     RZ_FusionBandStats stats;
@@ -400,6 +428,9 @@ int FuseBand(RZ_HDR_DATA* data, int first, int end)
         for (int y = first; y < end; ++y) {
             const size_t row = (size_t)y * w;
             RZ_HDRFusionWeightRow(data, slots, n, row, w, weights, sums);
+            if (depth)
+                RZ_DepthMapRow(depthWeights, depthManual, n, depthGrey, row, width, depthBest, depthWinner,
+                               data->depthmap + row);
             unsigned short* out = data->result + row * 3;
 #ifdef RZ_FUSION_WIDE
             if (Wide && w >= 8 && WideFusion()) {
@@ -473,14 +504,19 @@ int RZ_UI_calcHDRfusion(RZ_HDR_DATA* data, int first, int end)
     return RZ_UI_64_calcHDRfusion(data, first, end);
 }
 
+int RZ_UI_calcHDRfusionWithDepth(RZ_HDR_DATA* data, int first, int end, int invert)
+{
+    return FuseBand<true>(data, first, end, invert != 0 ? 1 : 0);
+}
+
 int RZ_UI_64_calcHDRfusion(RZ_HDR_DATA* data, int first, int end)
 {
-    return FuseBand<true>(data, first, end);
+    return FuseBand<true>(data, first, end, -1);
 }
 
 int RZ_UI_32_calcHDRfusion(RZ_HDR_DATA* data, int first, int end)
 {
-    return FuseBand<false>(data, first, end);
+    return FuseBand<false>(data, first, end, -1);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -80,6 +80,14 @@ int RZ_UI_normalizeWeightmaps(RZ_HDR_DATA* data, int first, int end, int backgro
 // a result picture: nothing happens, result 0.
 int RZ_UI_calcHDRfusion(RZ_HDR_DATA* data, int first, int end);
 
+// RZ_UI_calcHDRfusion that also writes rows [first, end) of the grey depth map
+// (RZ_UI_calcDepthMapFusion with `invert`) into data->depthmap, each right after its row's
+// weights are read, while the maps' rows are still in the cache: the same values as the
+// two passes one after the other. Without a depth map it is RZ_UI_calcHDRfusion. Allocates
+// two int rows of the width more. Result codes as RZ_UI_64_calcHDRfusion (-1: neither the
+// result rows nor the depth rows are written).
+int RZ_UI_calcHDRfusionWithDepth(RZ_HDR_DATA* data, int first, int end, int invert);
+
 // Weighted fusion of rows [first, end) in 64-bit integer arithmetic. Participants: slots
 // whose exposure, automatic map and manual map are all set (slot order). Per pixel every
 // participant weighs w' = max(32, w + 2 T[m + 32768]); with F = floor(2^31 / sum of w')

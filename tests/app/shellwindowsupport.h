@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <functional>
 #include <memory>
 
 #include "app/hdrmainwindow.h"
@@ -141,7 +142,9 @@ public:
     // shortcuts: the text of the settings folder's "shortcuts.ini"; none when empty.
     explicit ShellWindow(const QByteArray& shortcuts) : ShellWindow(QString(), shortcuts) {}
     // userFolder: the user folder to build on (an earlier window's); empty: a fresh one.
-    explicit ShellWindow(const QString& userFolder = QString(), const QByteArray& shortcuts = QByteArray())
+    // handOver: what the command line hands over (paths one per line), opened at start-up.
+    explicit ShellWindow(const QString& userFolder = QString(), const QByteArray& shortcuts = QByteArray(),
+                         const QString& handOver = QString())
         : m_sUser(userFolder.isEmpty() ? m_User.path() + QLatin1Char('/') : userFolder),
           m_sOldUserFolder(HDRCollapsible::UserFolder()), m_OldSettingsDir(qgetenv("NEVKO_SETTINGS_DIR"))
     {
@@ -152,7 +155,7 @@ public:
             if (file.open(QIODevice::WriteOnly))
                 file.write(shortcuts);
         }
-        m_pWindow = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Test OS"));
+        m_pWindow = std::make_unique<HDRMainWindow>(-1, handOver, QStringLiteral("Test OS"));
         // The options window installed its progress choice: headless, no progress window
         // is shown, so a scope that reported an unreadable file waits for nobody.
         HDRProgressThread::SetDisplayChoiceSource([] { return 0; });
@@ -240,10 +243,13 @@ public:
     QString selectedFilterGiven;
     bool lastMultiple = false;
     int imageDialogs = 0;
+    std::function<void()> whileImageDialog;  // runs while the image open dialog would be open
     QStringList GetOpenImageFiles(QWidget*, const QString& caption, const QString& dir, const QString& filter,
                                   QString* selectedFilter, bool multiple) override
     {
         ++imageDialogs;
+        if (whileImageDialog)
+            whileImageDialog();
         lastMultiple = multiple;
         Record(caption, dir, filter);
         if (selectedFilter) {

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 #include "engine/core/RZ_settings.h"
@@ -26,6 +27,8 @@
 #include "gui/kit/GUI_combobox.h"
 #include "gui/kit/GUI_lineedit.h"
 #include "guitestsupport.h"
+#include "model/imagedecoder.h"
+#include "platform/platform.h"
 #include "../shared/modalresponder.h"
 #include "test_registry.h"
 
@@ -48,9 +51,12 @@ public:
         lastDialogPath = path;
     }
     QString OptionsPath(int kind) const override { return kind == 1 ? seriesFolder : resultsFolder; }
+    std::function<void()> whileAsking;  // runs while the folder dialog would be open
     QString AskFolder(QWidget*, const QString& caption, const QString& start) override
     {
         calls << QStringLiteral("ask %1 in %2").arg(caption, start);
+        if (whileAsking)
+            whileAsking();
         return folderAnswer;
     }
     bool RecursiveByDefault() const override { return recursive; }
@@ -390,6 +396,24 @@ private slots:
         f.host.folderAnswer.clear();
         w.selectTarget();  // cancelled: nothing changes
         QCOMPARE(w.m_pTargetPathLineEdit->text(), dir.path());
+    }
+
+    // The source folder's dialog starts the decoders of the series to come: one per usable
+    // processor waits idle while the dialog is open, before any folder is chosen.
+    void sourceFolderDialogStartsTheDecoders()
+    {
+        Fixture f;
+        ShutDownDecoders();
+        QCOMPARE(IdleDecoders(), 0);
+        const int want = nevko::platform::usableProcessorCount();
+        bool ready = false;
+        f.host.whileAsking = [&] {
+            ready = QTest::qWaitFor([want] { return IdleDecoders() >= want; }, 60000);
+        };
+        f.w().selectSource();  // cancelled
+        QVERIFY(ready);
+        QVERIFY(f.w().SourcePath().isEmpty());
+        ShutDownDecoders();
     }
 };
 

@@ -1,9 +1,12 @@
 // Depth map: the winning exposure per pixel as a grey value, against a scalar reference on
 // a three-region stack, the tie and manual-weight rules, the usable-exposure scan, the
-// early returns, and the in-place expansion into RGB.
+// early returns, the in-place expansion into RGB, and the depth rows written by the fusion
+// itself.
+#include "core/RZ_launchguard.h"
 #include "frame/RZ_frame.h"
 #include "fusion/RZ_depthmap.h"
 #include "fusion/RZ_hdrdata.h"
+#include "fusion/RZ_normalize.h"
 #include "../testsupport.h"
 
 #include <gtest/gtest.h>
@@ -174,6 +177,53 @@ TEST(DepthMap, BandsWriteOnlyTheirRowsAndRangesAreClamped)
     for (int y = 0; y < 6; ++y)
         EXPECT_EQ(s.At(4, y), 0) << y;
     EXPECT_EQ(s.depth[6 * 5], 0xABCD);  // nothing beyond the grey map
+}
+
+// The fusion that writes each depth row beside its fused row gives the separate pass's
+// depth map and the plain fusion's picture, in any band split, both inverts, with an
+// unusable slot between the usable ones; without a depth map it only fuses.
+TEST(DepthMap, FusionWritesTheSeparatePassesDepthRows)
+{
+    RZ_LaunchGuard guard;
+    RZ_UI_ResetHDRFusionStatistics();
+    Stack s(37, 29, 4);
+    uint32_t seed = 7;
+    for (int i = 0; i < 4; ++i)
+        for (size_t p = 0; p < s.weights[i].size(); ++p) {
+            // Few levels, so that ties between exposures are common.
+            s.weights[i][p] = (uint16_t)(Next(&seed) % 4 * 16000);
+            s.manual[i][p] = (short)((int)(Next(&seed) % 3) * 4000 - 4000);
+            for (int c = 0; c < 3; ++c)
+                s.pictures[i][3 * p + c] = (uint16_t)(Next(&seed) % 65536);
+        }
+    s.record->manualweightmap[2] = nullptr;
+    const std::vector<uint16_t> blank = s.depth;
+    for (int invert : {0, 1}) {
+        s.depth = blank;
+        s.record->depthmap = s.depth.data();
+        s.Run(1, invert);
+        const std::vector<uint16_t> expectedDepth = s.depth;
+        ASSERT_EQ(RZ_UI_calcHDRfusion(s.record.get(), 0, s.h), 0);
+        const std::vector<uint16_t> expectedResult = s.result;
+        for (int bands : {1, 3, 29}) {
+            s.depth = blank;
+            s.record->depthmap = s.depth.data();
+            std::fill(s.result.begin(), s.result.end(), 0);
+            int start = 0;
+            for (int j = 1; j <= bands; ++j) {
+                const int end = j == bands ? s.h : j * s.h / bands;
+                ASSERT_EQ(RZ_UI_calcHDRfusionWithDepth(s.record.get(), start, end, invert), 0);
+                start = end;
+            }
+            EXPECT_EQ(s.depth, expectedDepth) << invert << " " << bands;
+            EXPECT_EQ(s.result, expectedResult) << invert << " " << bands;
+        }
+    }
+    s.record->depthmap = nullptr;
+    std::fill(s.result.begin(), s.result.end(), 0);
+    ASSERT_EQ(RZ_UI_calcHDRfusionWithDepth(s.record.get(), 0, s.h, 0), 0);
+    RZ_UI_ResetHDRFusionStatistics();  // the band summaries left by the calls above
+    EXPECT_NE(std::count(s.result.begin(), s.result.end(), 0), (long)s.result.size());
 }
 
 TEST(DepthMap, ExpandsGreyIntoRgbInPlace)
