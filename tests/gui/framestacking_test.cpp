@@ -8,8 +8,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
 #include <vector>
 
+#include "engine/core/RZ_settings.h"
 #include "gui/framestacking.h"
 #include "runtime/hdrprogresswindow.h"
 #include "test_registry.h"
@@ -42,10 +44,12 @@ public:
     QString saveSelected;
     QStringList errors;
     QStringList loaded;
+    std::vector<std::vector<float>> sliders;  // luminance weights shown, in order
 
     bool IsFilterPluginMode() const override { return filterPlugin; }
     void ShowFilterPluginModeInformation(int index) override { pluginNotice = index; }
     bool HasSeries() const override { return series; }
+    void ShowLuminanceCoefficients(float r, float g, float b) override { sliders.push_back({r, g, b}); }
     bool NewProject() override { return newProjectAnswer; }
     void LoadImage(const QString& path, bool newProject) override
     {
@@ -231,6 +235,41 @@ private slots:
         QCOMPARE(host.saveAsked, 0);
         QCOMPARE(host.loadAsked, 0);
         QVERIFY(!QFile::exists(host.saveAs));
+    }
+
+    // Light frames: the options window's luminance sliders show the weights adapted to the
+    // first frame during the run and the weights of before the run at its end; the engine
+    // has them back too.
+    void lightRunShowsAndGivesBackTheLuminanceWeights()
+    {
+        const int w = 32, h = 24;
+        // A warm scene: the adapted weights differ from the default ones.
+        auto scene = [](int x, int y, unsigned short* rgb) {
+            rgb[0] = static_cast<unsigned short>(20000 + 900 * x);
+            rgb[1] = static_cast<unsigned short>(8000 + 300 * y);
+            rgb[2] = static_cast<unsigned short>(2000 + 50 * (x + y));
+        };
+        const QString a = Path(QStringLiteral("weights_1.tiff"));
+        const QString b = Path(QStringLiteral("weights_2.tiff"));
+        QVERIFY(WriteFrame(a, w, h, scene));
+        QVERIFY(WriteFrame(b, w, h, scene));
+        float r0 = 0.f, g0 = 0.f, b0 = 0.f;
+        RZ_UI_GetLuminanzConvRGB(&r0, &g0, &b0);
+
+        FakeHost host;
+        host.mode = STACK_LIGHT;
+        host.files = QStringList{a, b};
+        CFrameStacking stacking(&host);
+        stacking.CalcLoadAndStackImages();
+
+        QCOMPARE(stacking.LastResult().added, 2);
+        QCOMPARE(host.sliders.size(), size_t(2));
+        QVERIFY(host.sliders[0] != (std::vector<float>{r0, g0, b0}));
+        QCOMPARE(host.sliders[1], (std::vector<float>{r0, g0, b0}));
+        // The engine's setter divides by the sum of the three: back within rounding.
+        float r1 = 0.f, g1 = 0.f, b1 = 0.f;
+        RZ_UI_GetLuminanzConvRGB(&r1, &g1, &b1);
+        QVERIFY(std::fabs(r1 - r0) < 1e-6f && std::fabs(g1 - g0) < 1e-6f && std::fabs(b1 - b0) < 1e-6f);
     }
 
     // A failed save is reported and no reload is offered.

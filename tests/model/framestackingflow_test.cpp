@@ -215,11 +215,12 @@ TEST_F(FrameStackingFlow, UpsideDownLightFrameIsTurned)
     EXPECT_GT(Red(s, 5, 5), 55000);
     EXPECT_LT(Red(s, w - 5, h - 5), 15000);
 
+    // The engine's setter divides by the sum of the three: back within rounding.
     float r1 = 0.f, g1 = 0.f, b1 = 0.f;
     RZ_UI_GetLuminanzConvRGB(&r1, &g1, &b1);
-    EXPECT_EQ(r1, r0);
-    EXPECT_EQ(g1, g0);
-    EXPECT_EQ(b1, b0);
+    EXPECT_NEAR(r1, r0, 1e-6f);
+    EXPECT_NEAR(g1, g0, 1e-6f);
+    EXPECT_NEAR(b1, b0, 1e-6f);
     ASSERT_EQ(listener.luminance.size(), size_t(2));  // adapted, then given back
     EXPECT_EQ(listener.luminance[1].r, r0);
     EXPECT_EQ(listener.luminance[1].g, g0);
