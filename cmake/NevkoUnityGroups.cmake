@@ -296,57 +296,57 @@ nevko_unity_group(model_tests
   tests/model/exposureseries_raw_test.cpp
   tests/model/exposureseries_rawapply_test.cpp
   tests/model/filmtypetable_test.cpp
-  tests/model/geometry2_definitions_test.cpp
-  tests/model/geometry_definitions_test.cpp)
+  tests/model/framestackingflow_test.cpp
+  tests/model/geometry2_definitions_test.cpp)
 nevko_unity_group(model_tests
   tests/model/exposureseries_fusion_test.cpp
+  tests/model/geometry_definitions_test.cpp
   tests/model/geometryshape_test.cpp
   tests/model/hdroperators_test.cpp
   tests/model/hdrstatistic_test.cpp
   tests/model/historystore_test.cpp
   tests/model/imagedecoder_test.cpp
-  tests/model/imagefileoutput_test.cpp
-  tests/model/lightsky_definitions_test.cpp)
+  tests/model/imagefileoutput_test.cpp)
 nevko_unity_group(model_tests
   tests/model/exposureseries_geometry_test.cpp
   tests/model/imagefileinput_test.cpp
   tests/model/imageloader_test.cpp
+  tests/model/lightsky_definitions_test.cpp
   tests/model/loadscaling_test.cpp
   tests/model/modeltestsupport.cpp
   tests/model/numbers_test.cpp
-  tests/model/operatortypes_test.cpp
-  tests/model/options_test.cpp)
+  tests/model/operatortypes_test.cpp)
 nevko_unity_group(model_tests
   tests/model/exposureseries_globalweights_test.cpp
   tests/model/imagefileoutput_exchange_test.cpp
   tests/model/optimizertrends_test.cpp
+  tests/model/options_test.cpp
   tests/model/overlay_light_definitions_test.cpp
   tests/model/overlay_texture_definitions_test.cpp
   tests/model/overlay_tiltframe_definitions_test.cpp
-  tests/model/painterly_definitions_test.cpp
-  tests/model/pipeline_identity_test.cpp)
+  tests/model/painterly_definitions_test.cpp)
 nevko_unity_group(model_tests
   tests/model/exposureseries_names_test.cpp
+  tests/model/pipeline_identity_test.cpp
   tests/model/postprocessing_assistants_test.cpp
   tests/model/postprocessing_chain_test.cpp
-  tests/model/postprocessing_grain_test.cpp
   tests/model/postprocessing_presetfile_test.cpp
   tests/model/postprocessing_realkernel_test.cpp
   tests/model/ppoperatordefinitions_test.cpp
   tests/model/project_test.cpp)
 nevko_unity_group(model_tests
   tests/model/exposureseries_project_test.cpp
+  tests/model/postprocessing_grain_test.cpp
   tests/model/ppoperators_test.cpp
   tests/model/rawadjustdata_test.cpp
   tests/model/rawadjustdesc_test.cpp
   tests/model/scatterlight_definitions_test.cpp
   tests/model/sepacontainers_test.cpp
-  tests/model/sepapainter_test.cpp
-  tests/model/sharpen_definitions_test.cpp)
+  tests/model/sepapainter_test.cpp)
 nevko_unity_group(model_tests
   tests/model/exposureseries_test.cpp
   tests/model/rawadjustprofile_test.cpp
-  tests/model/smooth_definitions_test.cpp
+  tests/model/sharpen_definitions_test.cpp
   tests/model/stencildata_test.cpp
   tests/model/texgen_test.cpp
   tests/model/texturecatalogue_test.cpp
@@ -355,13 +355,14 @@ nevko_unity_group(model_tests
 nevko_unity_group(model_tests
   tests/model/separecords_test.cpp
   tests/model/sepastorage_test.cpp
-  tests/model/smoothing2_definitions_test.cpp
+  tests/model/smooth_definitions_test.cpp
   tests/model/textureloader_test.cpp
   tests/model/tifflzw_test.cpp
   tests/model/tonemap_addon_chain_test.cpp
   tests/model/translations_test.cpp
   tests/model/usertextures_test.cpp)
 nevko_unity_group(model_tests
+  tests/model/smoothing2_definitions_test.cpp
   tests/model/usertexturefromimage_test.cpp
   tests/model/versioncheck_test.cpp)
 
@@ -652,30 +653,30 @@ nevko_unity_group(nevko_model
 nevko_unity_group(nevko_model
   model/exposureseries.cpp
   model/exposureseries_raw.cpp
+  model/framestackingflow.cpp
   model/hdroperators.cpp
   model/historystore.cpp
-  model/imagedecoder.cpp
+  model/imageloader.cpp
   model/loadscaling.cpp
-  model/optimizertrends.cpp
-  model/postprocessing.cpp)
+  model/optimizertrends.cpp)
 nevko_unity_group(nevko_model
   model/exposureseries_add.cpp
   model/imagefileoutput.cpp
-  model/imageloader.cpp
   model/operatordefinitions.cpp
   model/operatortypes.cpp
-  model/postprocessing_assistants.cpp
-  model/postprocessing_chain.cpp
-  model/project.cpp)
+  model/postprocessing.cpp
+  model/project.cpp
+  model/rawadjustdata.cpp
+  model/rawadjustgroups.cpp)
 nevko_unity_group(nevko_model
   model/exposureseries_project.cpp
+  model/imagedecoder.cpp
   model/options.cpp
+  model/postprocessing_assistants.cpp
+  model/postprocessing_chain.cpp
   model/postprocessing_presetfile.cpp
-  model/rawadjustdata.cpp
-  model/rawadjustgroups.cpp
   model/rawadjustprofile.cpp
-  model/sepaimagecontainer.cpp
-  model/sepamaskdescription.cpp)
+  model/sepaimagecontainer.cpp)
 nevko_unity_group(nevko_model
   model/hdrstatistic.cpp
   model/ppoperatordefinitions.cpp
@@ -687,13 +688,14 @@ nevko_unity_group(nevko_model
   model/tiffexif.cpp)
 nevko_unity_group(nevko_model
   model/imagefileinput.cpp
-  model/sepapainter.cpp
+  model/sepamaskdescription.cpp
   model/sepapaintparams.cpp
   model/texturecatalogue.cpp
   model/tiffiptc.cpp
   model/versioncheck.cpp)
 nevko_unity_group(nevko_model
   model/rawadjustdesc.cpp
+  model/sepapainter.cpp
   model/sepastorage.cpp
   model/tifflzw.cpp)
 nevko_unity_group(nevko_model

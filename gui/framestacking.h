@@ -1,42 +1,28 @@
-// Frame stacking: averages many frames of one kind (dark, flat or light) into one master
-// picture and saves it as an image file named after the first frame and the kind.
-//
-// - dark frames are averaged as they are;
-// - flat frames are first brought to the brightness of the first flat frame;
-// - light frames are brought to the brightness of the first light frame, turned by 180
-//   degrees when that fits the first frame better, and aligned to it (shift, rotation,
-//   zoom) before they are averaged.
+// Frame stacking: the command that averages many frames of one kind (dark, flat or light)
+// into one master picture and saves it as an image file named after the first frame and
+// the kind. The stacking itself is CFrameStackingFlow (model/framestackingflow.h); this
+// file keeps the command around it: the mode box, the open dialog, the progress scope, the
+// save dialog, the load question and the default dialogs.
 //
 // The main window owns one CFrameStacking and calls loadAndStackImages from its slot of
 // the same name. Everything the command asks of the user or of the main window goes
-// through IFrameStackingHost, so the flow runs without real dialogs in tests.
+// through IFrameStackingHost, so the command runs without real dialogs in tests.
 //
-// Threads: the flow runs on the GUI thread inside its own progress scope. File loading
-// (one load job per file) and the alignment of light frames (one shift, rotation and zoom
-// job per frame) run as jobs on the job threads (CAlignmentScheduler), chunk by chunk;
-// jobs only call the model and the engine (no widget is touched there); progress goes
-// through the progress scope.
+// Threads: the command runs on the GUI thread; the flow runs there too, inside the
+// command's progress scope, and hands its load and alignment jobs to the job threads.
 //
-// Saving: the master file is written here with FreeImage (".tif" 8-bit TIFF, ".tiff"
-// 16-bit TIFF, ".png" 16-bit PNG, ".jpg" JPEG at quality 100); no metadata is copied from
-// the first frame. This writer stands in until the program's common result writer exists.
+// Saving: the master goes through the host's SaveImageFile; its default writes it with the
+// program's image writer (format and depth by the path's extension).
 #pragma once
 
 #include <QString>
 #include <QStringList>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
-class QWidget;
+#include "model/framestackingflow.h"
 
-// Kinds of frames of one run.
-enum EStackMode {
-    STACK_CANCEL = 0,
-    STACK_DARK = 1,
-    STACK_FLAT = 2,
-    STACK_LIGHT = 3
-};
+class QWidget;
 
 // Values the command reads of the main window, the options and the load-options window,
 // taken as one snapshot on the GUI thread before the run.
@@ -113,26 +99,18 @@ protected:
     QWidget* m_pParent = nullptr;
 };
 
-// Outcome of the last run (for the caller's log and for tests).
-struct SFrameStackingResult {
+// Outcome of the last run (for the caller's log and for tests): the flow's outcome and
+// what the command did with it.
+struct SFrameStackingResult : SFrameStackingOutcome {
     int mode = STACK_CANCEL;
-    int width = 0;                 // stack size W x H (0 until the first frame)
-    int height = 0;
-    int added = 0;                 // frames converted and added (n)
-    QString firstPath;             // frame that created the accumulator
     QString defaultName;           // default name offered in the save dialog
     QString savedPath;             // written master file, empty when none
     bool saveFailed = false;
-    QStringList messages;          // warnings and errors reported during the run
-    std::vector<QString> flipped;  // light frames turned by 180 degrees
 };
 
 class CFrameStacking
 {
 public:
-    // Most files one run uses.
-    static constexpr int kMaxFiles = 30000;
-
     explicit CFrameStacking(IFrameStackingHost* host) : m_pHost(host) {}
 
     // Entry point of the command: refuses in filter plug-in mode, resets a loaded series
@@ -154,13 +132,6 @@ public:
     static QString SaveSelectedFilter();
 
 private:
-    struct SRun;
-    void Report(const QString& text, uint32_t level);
-    // Stacks the files into the run's accumulator; returns the result picture (null when
-    // no frame was added or memory is short).
-    std::unique_ptr<unsigned short[]> StackFiles(SRun& run, const QStringList& files);
-    void ProcessChunk(SRun& run, const QStringList& files, int first, int end, int count);
-
     IFrameStackingHost* m_pHost = nullptr;
     SFrameStackingResult m_Result;
 };

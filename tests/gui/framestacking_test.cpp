@@ -1,5 +1,6 @@
-// Frame stacking flow: small frames written with FreeImage into a temporary folder, the
-// dialogs answered by a fake host, the master file read back.
+// Frame stacking command: small frames written with FreeImage into a temporary folder, the
+// dialogs answered by a fake host, the master file read back. The stacking's own cases
+// (sizes, light frames, chunks, progress) are tested with the flow in the model tests.
 #include <FreeImage.h>
 
 #include <QDir>
@@ -7,64 +8,20 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <functional>
+#include <cmath>
 #include <vector>
 
+#include "engine/core/RZ_settings.h"
 #include "gui/framestacking.h"
 #include "runtime/hdrprogresswindow.h"
 #include "test_registry.h"
+#include "tests/shared/stackframes.h"
+
+using stackframes::ReadFrame;
+using stackframes::WriteFrame;
+using stackframes::WriteGarbage;
 
 namespace {
-
-using Pixel = std::function<void(int x, int y, unsigned short* rgb)>;
-
-// Writes a width x height 16-bit RGB TIFF whose pixel (x, y) (y = 0 the top row) comes
-// from `pixel`.
-bool WriteFrame(const QString& path, int width, int height, const Pixel& pixel)
-{
-    FIBITMAP* bitmap = FreeImage_AllocateT(FIT_RGB16, width, height);
-    if (!bitmap)
-        return false;
-    for (int y = 0; y < height; ++y) {
-        FIRGB16* line = reinterpret_cast<FIRGB16*>(FreeImage_GetScanLine(bitmap, height - 1 - y));
-        for (int x = 0; x < width; ++x) {
-            unsigned short rgb[3];
-            pixel(x, y, rgb);
-            line[x].red = rgb[0];
-            line[x].green = rgb[1];
-            line[x].blue = rgb[2];
-        }
-    }
-    const bool ok = FreeImage_Save(FIF_TIFF, bitmap, QFile::encodeName(path).constData(), TIFF_NONE);
-    FreeImage_Unload(bitmap);
-    return ok;
-}
-
-// Reads a 16-bit RGB file back into rows top first; empty when unreadable.
-std::vector<unsigned short> ReadFrame(const QString& path, int* width, int* height)
-{
-    std::vector<unsigned short> out;
-    const QByteArray file = QFile::encodeName(path);
-    FIBITMAP* bitmap = FreeImage_Load(FreeImage_GetFileType(file.constData()), file.constData());
-    if (!bitmap)
-        return out;
-    if (FreeImage_GetImageType(bitmap) == FIT_RGB16) {
-        *width = static_cast<int>(FreeImage_GetWidth(bitmap));
-        *height = static_cast<int>(FreeImage_GetHeight(bitmap));
-        out.resize(static_cast<size_t>(*width) * *height * 3);
-        for (int y = 0; y < *height; ++y) {
-            const FIRGB16* line = reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(bitmap, *height - 1 - y));
-            for (int x = 0; x < *width; ++x) {
-                unsigned short* p = &out[(static_cast<size_t>(y) * *width + x) * 3];
-                p[0] = line[x].red;
-                p[1] = line[x].green;
-                p[2] = line[x].blue;
-            }
-        }
-    }
-    FreeImage_Unload(bitmap);
-    return out;
-}
 
 // Answers the command's questions from fields and records what it was asked.
 class FakeHost : public IFrameStackingHost
@@ -87,10 +44,12 @@ public:
     QString saveSelected;
     QStringList errors;
     QStringList loaded;
+    std::vector<std::vector<float>> sliders;  // luminance weights shown, in order
 
     bool IsFilterPluginMode() const override { return filterPlugin; }
     void ShowFilterPluginModeInformation(int index) override { pluginNotice = index; }
     bool HasSeries() const override { return series; }
+    void ShowLuminanceCoefficients(float r, float g, float b) override { sliders.push_back({r, g, b}); }
     bool NewProject() override { return newProjectAnswer; }
     void LoadImage(const QString& path, bool newProject) override
     {
@@ -209,10 +168,7 @@ private slots:
         const QString b = Path(QStringLiteral("dark_2.tiff"));
         const QString c = Path(QStringLiteral("dark_3.tiff"));
         QVERIFY(WriteFrame(a, 3, 2, [](int, int, unsigned short* rgb) { rgb[0] = rgb[1] = rgb[2] = 100; }));
-        QFile broken(b);
-        QVERIFY(broken.open(QIODevice::WriteOnly));
-        broken.write("this is no picture");
-        broken.close();
+        QVERIFY(WriteGarbage(b));
         QVERIFY(WriteFrame(c, 3, 2, [](int, int, unsigned short* rgb) { rgb[0] = rgb[1] = rgb[2] = 301; }));
 
         FakeHost host;
@@ -232,7 +188,8 @@ private slots:
             QCOMPARE(int(v), 200);  // (100 + 301) / 2 truncated
     }
 
-    // A frame of another size is skipped with a message naming it and is not counted.
+    // A frame of another size is skipped with a message naming it and is not counted; the
+    // command's outcome carries the flow's size, count and messages.
     void frameOfAnotherSizeIsSkippedWithMessage()
     {
         const QString a = Path(QStringLiteral("size_a.tiff"));
@@ -265,10 +222,7 @@ private slots:
     void noReadableFrameWritesNothing()
     {
         const QString a = Path(QStringLiteral("none_a.tif"));
-        QFile broken(a);
-        QVERIFY(broken.open(QIODevice::WriteOnly));
-        broken.write("garbage");
-        broken.close();
+        QVERIFY(WriteGarbage(a));
 
         FakeHost host;
         host.mode = STACK_FLAT;
@@ -281,6 +235,41 @@ private slots:
         QCOMPARE(host.saveAsked, 0);
         QCOMPARE(host.loadAsked, 0);
         QVERIFY(!QFile::exists(host.saveAs));
+    }
+
+    // Light frames: the options window's luminance sliders show the weights adapted to the
+    // first frame during the run and the weights of before the run at its end; the engine
+    // has them back too.
+    void lightRunShowsAndGivesBackTheLuminanceWeights()
+    {
+        const int w = 32, h = 24;
+        // A warm scene: the adapted weights differ from the default ones.
+        auto scene = [](int x, int y, unsigned short* rgb) {
+            rgb[0] = static_cast<unsigned short>(20000 + 900 * x);
+            rgb[1] = static_cast<unsigned short>(8000 + 300 * y);
+            rgb[2] = static_cast<unsigned short>(2000 + 50 * (x + y));
+        };
+        const QString a = Path(QStringLiteral("weights_1.tiff"));
+        const QString b = Path(QStringLiteral("weights_2.tiff"));
+        QVERIFY(WriteFrame(a, w, h, scene));
+        QVERIFY(WriteFrame(b, w, h, scene));
+        float r0 = 0.f, g0 = 0.f, b0 = 0.f;
+        RZ_UI_GetLuminanzConvRGB(&r0, &g0, &b0);
+
+        FakeHost host;
+        host.mode = STACK_LIGHT;
+        host.files = QStringList{a, b};
+        CFrameStacking stacking(&host);
+        stacking.CalcLoadAndStackImages();
+
+        QCOMPARE(stacking.LastResult().added, 2);
+        QCOMPARE(host.sliders.size(), size_t(2));
+        QVERIFY(host.sliders[0] != (std::vector<float>{r0, g0, b0}));
+        QCOMPARE(host.sliders[1], (std::vector<float>{r0, g0, b0}));
+        // The engine's setter divides by the sum of the three: back within rounding.
+        float r1 = 0.f, g1 = 0.f, b1 = 0.f;
+        RZ_UI_GetLuminanzConvRGB(&r1, &g1, &b1);
+        QVERIFY(std::fabs(r1 - r0) < 1e-6f && std::fabs(g1 - g0) < 1e-6f && std::fabs(b1 - b0) < 1e-6f);
     }
 
     // A failed save is reported and no reload is offered.
@@ -300,84 +289,6 @@ private slots:
         QCOMPARE(host.errors.size(), 1);
         QCOMPARE(host.loadAsked, 0);
         QVERIFY(host.loaded.isEmpty());
-    }
-
-    // A light frame taken upside down relative to the first one is turned by 180 degrees:
-    // the master keeps the bright corner of the first frame at the top left.
-    void upsideDownLightFrameIsTurned()
-    {
-        const int w = 96, h = 64;
-        auto scene = [w, h](int x, int y, unsigned short* rgb) {
-            // A bright block at the top left on a dim gradient.
-            unsigned short v = static_cast<unsigned short>(4000 + 40 * x + 30 * y);
-            if (x < w / 4 && y < h / 4)
-                v = 60000;
-            rgb[0] = rgb[1] = rgb[2] = v;
-        };
-        const QString a = Path(QStringLiteral("light_1.tiff"));
-        const QString b = Path(QStringLiteral("light_2.tiff"));
-        QVERIFY(WriteFrame(a, w, h, scene));
-        QVERIFY(WriteFrame(b, w, h, [&](int x, int y, unsigned short* rgb) { scene(w - 1 - x, h - 1 - y, rgb); }));
-
-        FakeHost host;
-        host.mode = STACK_LIGHT;
-        host.files = QStringList{a, b};
-        host.saveAs = Path(QStringLiteral("light_master.tiff"));
-        CFrameStacking stacking(&host);
-        stacking.CalcLoadAndStackImages();
-
-        const SFrameStackingResult& r = stacking.LastResult();
-        QCOMPARE(r.added, 2);
-        QCOMPARE(r.flipped.size(), size_t(1));
-        QCOMPARE(r.flipped.front(), b);
-        QCOMPARE(host.saveName, QStringLiteral("light_1_plus_1_Masterlight"));
-        int rw = 0, rh = 0;
-        const std::vector<unsigned short> out = ReadFrame(host.saveAs, &rw, &rh);
-        QCOMPARE(rw, w);
-        // Both frames agree after the turn: the top-left block stays bright, the bottom
-        // right stays dim (an unturned stack would average them to about half).
-        const unsigned short topLeft = out[((size_t(5) * w) + 5) * 3];
-        const unsigned short bottomRight = out[((size_t(h - 5) * w) + (w - 5)) * 3];
-        QVERIFY2(topLeft > 55000, qPrintable(QString::number(topLeft)));
-        QVERIFY2(bottomRight < 15000, qPrintable(QString::number(bottomRight)));
-    }
-
-    // A light frame taken a few pixels off is moved onto the first one by the alignment
-    // jobs before it is added: the block's edge stays sharp in the master.
-    void shiftedLightFrameIsAligned()
-    {
-        const int w = 128, h = 96;
-        const int dx = 4, dy = 3;
-        auto scene = [](int x, int y, unsigned short* rgb) {
-            // A bright block off the centre on a textured dim background.
-            unsigned short v = static_cast<unsigned short>(6000 + ((x * 7 + y * 13) % 17) * 400);
-            if (x >= 16 && x < 56 && y >= 20 && y < 52)
-                v = 60000;
-            rgb[0] = rgb[1] = rgb[2] = v;
-        };
-        const QString a = Path(QStringLiteral("shift_1.tiff"));
-        const QString b = Path(QStringLiteral("shift_2.tiff"));
-        QVERIFY(WriteFrame(a, w, h, scene));
-        QVERIFY(WriteFrame(b, w, h, [&](int x, int y, unsigned short* rgb) { scene(x - dx, y - dy, rgb); }));
-
-        FakeHost host;
-        host.mode = STACK_LIGHT;
-        host.files = QStringList{a, b};
-        host.saveAs = Path(QStringLiteral("shift_master.tiff"));
-        CFrameStacking stacking(&host);
-        stacking.CalcLoadAndStackImages();
-        QCOMPARE(stacking.LastResult().added, 2);
-        QVERIFY(stacking.LastResult().flipped.empty());
-
-        int rw = 0, rh = 0;
-        const std::vector<unsigned short> out = ReadFrame(host.saveAs, &rw, &rh);
-        QCOMPARE(rw, w);
-        // Just inside the first frame's block, where the unmoved second frame is still
-        // background: an unaligned stack averages to about half.
-        for (const QPoint p : {QPoint(17, 35), QPoint(35, 21)}) {
-            const unsigned short v = out[(size_t(p.y()) * w + p.x()) * 3];
-            QVERIFY2(v > 55000, qPrintable(QStringLiteral("%1,%2: %3").arg(p.x()).arg(p.y()).arg(v)));
-        }
     }
 
     // The ways the command ends before any file is read.
