@@ -1,4 +1,4 @@
-#include "gui/addoncommands.h"
+#include "gui/commands/addoncommands.h"
 
 #include "model/programversion.h"
 #include "runtime/stylesheetcodes.h"

@@ -1,5 +1,5 @@
 // Frame stacking: the command flow, the default dialogs and the master-file writer.
-#include "gui/framestacking.h"
+#include "gui/commands/framestacking.h"
 
 #include "model/imagefileoutput.h"
 

@@ -1,4 +1,4 @@
-#include "gui/placeholdercalls.h"
+#include "gui/commands/placeholdercalls.h"
 
 #include <QHash>
 

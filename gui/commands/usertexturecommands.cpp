@@ -1,4 +1,4 @@
-#include "gui/usertexturecommands.h"
+#include "gui/commands/usertexturecommands.h"
 
 #include <QDir>
 

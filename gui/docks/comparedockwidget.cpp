@@ -1,4 +1,4 @@
-#include "gui/comparedockwidget.h"
+#include "gui/docks/comparedockwidget.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -13,10 +13,10 @@
 #include <QVBoxLayout>
 
 #include "engine/RZ_calc.h"
-#include "gui/hdroptionswindow.h"
 #include "gui/kit/GUI_draw.h"
 #include "gui/kit/GUI_widgetbase.h"
-#include "gui/luminancebar.h"
+#include "gui/views/luminancebar.h"
+#include "gui/windows/hdroptionswindow.h"
 #include "runtime/hdrpixmapcreator.h"
 #include "runtime/themeicon.h"
 

@@ -13,8 +13,8 @@
 
 #include <cstdint>
 
-#include "gui/comparedivider.h"
 #include "gui/kit/GUI_labels.h"
+#include "gui/views/comparedivider.h"
 #include "kit/imagebuffer.h"
 
 class CLuminanceLabel;

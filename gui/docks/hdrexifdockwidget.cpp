@@ -1,4 +1,4 @@
-#include "gui/hdrexifdockwidget.h"
+#include "gui/docks/hdrexifdockwidget.h"
 
 #include <QCloseEvent>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "gui/hdrexposuredockwidget.h"
+#include "gui/docks/hdrexposuredockwidget.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -11,7 +11,7 @@
 #include <iostream>
 
 #include "engine/core/RZ_system.h"
-#include "gui/dockhost.h"
+#include "gui/docks/dockhost.h"
 #include "gui/kit/GUI_combobox.h"
 #include "gui/kit/hdrslider.h"
 #include "model/exposure.h"

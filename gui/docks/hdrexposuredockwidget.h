@@ -5,7 +5,7 @@
 // project files store, and is a project participant.
 //
 // The main window refreshes the rows after every change of the series (UpdateDisplay),
-// and the rows' reports reach it through the dock host (gui/dockhost.h); while no host is
+// and the rows' reports reach it through the dock host (gui/docks/dockhost.h); while no host is
 // set they go nowhere. The rows (one per image, the add row, spare hidden rows; at most
 // 1000) are only shown, hidden and refilled; a row is made on first use (in index order)
 // and then kept, so only a series longer than any before makes widgets. GUI thread only.
@@ -14,7 +14,7 @@
 #include <QSettings>
 #include <QString>
 
-#include "gui/hdrexposuregroupbox.h"
+#include "gui/docks/hdrexposuregroupbox.h"
 #include "gui/kit/hdrdockwidget.h"
 #include "model/project.h"
 

@@ -1,4 +1,4 @@
-#include "gui/hdrexposuregroupbox.h"
+#include "gui/docks/hdrexposuregroupbox.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -7,8 +7,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "gui/dockhost.h"
-#include "gui/hdrexposuredockwidget.h"
+#include "gui/docks/dockhost.h"
+#include "gui/docks/hdrexposuredockwidget.h"
 #include "gui/kit/hdrexposurelabel.h"
 #include "gui/kit/hdrslider.h"
 #include "model/exposure.h"

@@ -1,4 +1,4 @@
-#include "gui/hdrhistogramdockwidget.h"
+#include "gui/docks/hdrhistogramdockwidget.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

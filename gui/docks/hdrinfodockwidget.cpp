@@ -1,4 +1,4 @@
-#include "gui/hdrinfodockwidget.h"
+#include "gui/docks/hdrinfodockwidget.h"
 
 #include <QCloseEvent>
 #include <QMainWindow>

@@ -1,7 +1,7 @@
 // Fusion dock: construction, operator catalogue, parameter sliders, built-in presets,
 // smoothing combo, resets and the getters of the kernel name and parameter block.
 
-#include "gui/hdroperatordockwidget.h"
+#include "gui/docks/hdroperatordockwidget.h"
 
 #include <QContextMenuEvent>
 #include <QGroupBox>

@@ -2,7 +2,7 @@
 // the weighted black-and-white point, the depth-map controls, the output sigmoid with its
 // one-click optimisation, the dynamic-range text and the fusion snapshot for the series.
 
-#include "gui/hdroperatordockwidget.h"
+#include "gui/docks/hdroperatordockwidget.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -19,10 +19,10 @@
 #include "engine/core/RZ_settings.h"
 #include "engine/core/RZ_statistics.h"
 #include "engine/preview/RZ_diagrams.h"
-#include "gui/hdrrawdevelopmentwindow.h"
 #include "gui/kit/GUI_combobox.h"
 #include "gui/kit/GUI_widgetbase.h"
 #include "gui/kit/hdrslider.h"
+#include "gui/windows/hdrrawdevelopmentwindow.h"
 #include "runtime/hdrpixmapcreator.h"
 #include "runtime/themeicon.h"
 

@@ -3,17 +3,17 @@
 // The load-options window holds the reference values; every change here is sent there
 // first (mirror out), which also renews the series' load-options snapshot.
 
-#include "gui/hdroperatordockwidget.h"
+#include "gui/docks/hdroperatordockwidget.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "gui/hdrrawdevelopmentwindow.h"
 #include "gui/kit/GUI_combobox.h"
 #include "gui/kit/GUI_widgetbase.h"
 #include "gui/kit/hdrslider.h"
+#include "gui/windows/hdrrawdevelopmentwindow.h"
 
 void HDROperatorDockWidget::CreateDeGhostGroup()
 {

@@ -1,13 +1,13 @@
 // Fusion dock: the export area of a plug-in hand-over (one send-back button per host
 // application and a cancel button) and the two style refreshers.
 
-#include "gui/hdroperatordockwidget.h"
+#include "gui/docks/hdroperatordockwidget.h"
 
 #include <QPushButton>
 #include <QStackedWidget>
 
 #include "engine/core/RZ_settings.h"
-#include "gui/hostexportbuttons.h"
+#include "gui/docks/hostexportbuttons.h"
 #include "gui/kit/GUI_widgetbase.h"
 #include "runtime/stylesheetcodes.h"
 #include "runtime/themeicon.h"

@@ -3,15 +3,15 @@
 // (depth-map writer, plug-in send-back, closing the main window, the post-processing
 // dock's copies, the dialog memory) is added by the main window's own host.
 
-#include "gui/hdroperatordockwidget.h"
+#include "gui/docks/hdroperatordockwidget.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QPushButton>
 
-#include "gui/hdrimagepreview.h"
-#include "gui/hdroptionswindow.h"
 #include "gui/kit/hdrdialogs.h"
+#include "gui/views/hdrimagepreview.h"
+#include "gui/windows/hdroptionswindow.h"
 #include "model/hdrstatistic.h"
 #include "model/options.h"
 

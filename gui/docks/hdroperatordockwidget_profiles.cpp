@@ -2,7 +2,7 @@
 // the profile folder of the user folder. Listing, applying, saving, deleting, importing and
 // exporting. A failed write, removal or copy is reported and leaves the old file as it was.
 
-#include "gui/hdroperatordockwidget.h"
+#include "gui/docks/hdroperatordockwidget.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // Fusion dock: its keys in project files ("OperatorDock/"), shared with fusion profiles.
 // Writing and reading emit no dock signal and start no fusion.
 
-#include "gui/hdroperatordockwidget.h"
+#include "gui/docks/hdroperatordockwidget.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

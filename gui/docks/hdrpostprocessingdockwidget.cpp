@@ -1,4 +1,4 @@
-#include "gui/hdrpostprocessingdockwidget.h"
+#include "gui/docks/hdrpostprocessingdockwidget.h"
 
 #include "engine/core/RZ_system.h"
 #include "model/operatordefinitions.h"

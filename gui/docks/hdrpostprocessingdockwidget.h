@@ -53,7 +53,7 @@
 #include <functional>
 #include <vector>
 
-#include "gui/variantbrowser.h"
+#include "gui/windows/variantbrowser.h"
 
 class CExposureSeries;
 class CPostProcessing;

@@ -2,11 +2,11 @@
 // to its maximum, down to its minimum and back to its start while the chain reruns on the
 // preview picture as often as a budget of 3.5 ms per step allows; Escape stops the sweep
 // at the value reached. Also the program's own host services the dock uses.
-#include "gui/hdrpostprocessingdockwidget.h"
+#include "gui/docks/hdrpostprocessingdockwidget.h"
 
 #include "engine/core/RZ_settings.h"
 #include "engine/core/RZ_system.h"
-#include "gui/hdroperatordockwidget.h"
+#include "gui/docks/hdroperatordockwidget.h"
 #include "gui/kit/GUI_widgetbase.h"
 #include "gui/kit/hdrslider.h"
 #include "model/hdrstatistic.h"

@@ -2,7 +2,7 @@
 // colour space) share: their part of the run snapshot, taken on the GUI thread so that no
 // run (the batch thread's included) reads a widget, and the recompute with the preset
 // previews stopped around it.
-#include "gui/hdrpostprocessingdockwidget.h"
+#include "gui/docks/hdrpostprocessingdockwidget.h"
 
 #include "gui/kit/hdrslider.h"
 

@@ -1,6 +1,6 @@
 // The layer blend combo of the operator pages: the engine's 48 blend modes in groups of
 // related modes, each entry carrying its blend id as user-role data.
-#include "gui/hdrpostprocessingdockwidget.h"
+#include "gui/docks/hdrpostprocessingdockwidget.h"
 
 #include "gui/kit/GUI_combobox.h"
 

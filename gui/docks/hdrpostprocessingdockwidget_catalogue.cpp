@@ -2,7 +2,7 @@
 // their lists, importance buttons, search field and type switches; filling, sorting and
 // filtering the lists; the group headers; the chain activation buttons; the two catalogue
 // list classes.
-#include "gui/hdrpostprocessingdockwidget.h"
+#include "gui/docks/hdrpostprocessingdockwidget.h"
 
 #include "engine/frame/RZ_queries.h"
 #include "gui/kit/GUI_lineedit.h"

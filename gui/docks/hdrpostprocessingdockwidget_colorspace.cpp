@@ -2,7 +2,7 @@
 // red, green and blue for luminance. Each of the four choices sets the engine's adaptive
 // per-pixel mode and the options window's two luminance boxes (which decide whether a
 // run takes the weights from the picture). GUI thread only.
-#include "gui/hdrpostprocessingdockwidget.h"
+#include "gui/docks/hdrpostprocessingdockwidget.h"
 
 #include "engine/core/RZ_settings.h"
 #include "gui/kit/GUI_combobox.h"

@@ -3,7 +3,7 @@
 // saturation and hue angle. The panel computes the two toning colours; the preset runner
 // applies them after the chain from the run snapshot (FillAssistantPanelSettings).
 // GUI thread only.
-#include "gui/hdrpostprocessingdockwidget.h"
+#include "gui/docks/hdrpostprocessingdockwidget.h"
 
 #include "gui/kit/GUI_widgetbase.h"
 #include "gui/kit/hdrslider.h"

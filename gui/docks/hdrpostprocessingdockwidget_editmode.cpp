@@ -1,7 +1,7 @@
 // The two editing-mode buttons and the "gewählte Filter" group: the chain list with its
 // hidden activation buttons, the panorama switch, the radius display and copy-to-original
 // buttons, and the page stack below the group.
-#include "gui/hdrpostprocessingdockwidget.h"
+#include "gui/docks/hdrpostprocessingdockwidget.h"
 
 #include "gui/kit/GUI_widgetbase.h"
 #include "gui/kit/hdrcollapsible.h"

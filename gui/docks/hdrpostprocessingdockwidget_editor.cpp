@@ -6,15 +6,15 @@
 // An entry read from an older or an add-on preset may hold other parameters than its page
 // has controls: values move only where a parameter and a control of the same kind meet,
 // and a mismatch is logged once per load.
-#include "gui/hdrpostprocessingdockwidget.h"
+#include "gui/docks/hdrpostprocessingdockwidget.h"
 
 #include "engine/core/RZ_settings.h"
-#include "gui/hdrpositionpicker.h"
 #include "gui/kit/GUI_combobox.h"
 #include "gui/kit/GUI_spinbox.h"
 #include "gui/kit/GUI_widgetbase.h"
 #include "gui/kit/hdrdialogs.h"
 #include "gui/kit/hdrslider.h"
+#include "gui/windows/hdrpositionpicker.h"
 #include "model/postprocessing.h"
 #include "model/ppoperatordefinitions.h"
 #include "runtime/themeicon.h"

@@ -3,7 +3,7 @@
 // reset and a variant-browser launcher. The group is built hidden and keeps its state;
 // runs take its values through the run snapshot (FillAssistantPanelSettings).
 // GUI thread only.
-#include "gui/hdrpostprocessingdockwidget.h"
+#include "gui/docks/hdrpostprocessingdockwidget.h"
 
 #include "engine/core/RZ_settings.h"
 #include "gui/kit/GUI_combobox.h"

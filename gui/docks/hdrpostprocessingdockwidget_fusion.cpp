@@ -4,12 +4,12 @@
 // variant browser. The fusion dock stays the owner of the fusion state: a change made
 // here is copied into its control, the series takes the fusion settings from it, the
 // fusion runs again and then the preset. GUI thread only.
-#include "gui/hdrpostprocessingdockwidget.h"
+#include "gui/docks/hdrpostprocessingdockwidget.h"
 
 #include "engine/core/RZ_convert.h"
 #include "engine/core/RZ_settings.h"
 #include "engine/core/RZ_system.h"
-#include "gui/hdroperatordockwidget.h"
+#include "gui/docks/hdroperatordockwidget.h"
 #include "gui/kit/GUI_combobox.h"
 #include "gui/kit/GUI_widgetbase.h"
 #include "model/exposureseries.h"

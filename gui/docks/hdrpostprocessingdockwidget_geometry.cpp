@@ -1,10 +1,10 @@
 // The five geometry buttons of every geometry picker on the operator pages: edit in the
 // geometry painter, copy to and paste from the dock's geometry clipboard, a gradient
 // preset as the first set, and delete all sets.
-#include "gui/hdrpostprocessingdockwidget.h"
+#include "gui/docks/hdrpostprocessingdockwidget.h"
 
-#include "gui/hdrpositionpicker.h"
 #include "gui/kit/GUI_widgetbase.h"
+#include "gui/windows/hdrpositionpicker.h"
 #include "model/operatordefinitions.h"
 #include "model/postprocessing.h"
 

@@ -3,7 +3,7 @@
 // switch, a reset and a random button that picks another pattern of the same grain. Full
 // preset runs add the grain after the chain and the toning, from the run snapshot
 // (FillAssistantPanelSettings). GUI thread only.
-#include "gui/hdrpostprocessingdockwidget.h"
+#include "gui/docks/hdrpostprocessingdockwidget.h"
 
 #include "engine/core/RZ_math.h"
 #include "gui/kit/GUI_widgetbase.h"

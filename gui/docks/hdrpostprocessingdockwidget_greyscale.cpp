@@ -2,7 +2,7 @@
 // conversion, as hue and strength, set by eight filter buttons or the two sliders. The
 // values go to every preset, which keeps them (no run applies them). Built hidden.
 // GUI thread only.
-#include "gui/hdrpostprocessingdockwidget.h"
+#include "gui/docks/hdrpostprocessingdockwidget.h"
 
 #include "gui/kit/GUI_widgetbase.h"
 #include "gui/kit/hdrslider.h"

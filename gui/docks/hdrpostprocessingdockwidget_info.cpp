@@ -4,7 +4,7 @@
 // clear button that switches the assistant off; "keine Sonderfunktionen aktiv" when none
 // is. The panel keeps no state: RecalcExpertInfoArea derives it from the other panels.
 // GUI thread only.
-#include "gui/hdrpostprocessingdockwidget.h"
+#include "gui/docks/hdrpostprocessingdockwidget.h"
 
 #include "gui/kit/GUI_widgetbase.h"
 #include "runtime/themeicon.h"

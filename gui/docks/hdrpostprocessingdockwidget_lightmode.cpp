@@ -2,7 +2,7 @@
 // mode (daylight, dusk, night: 0, 1 or 2 extra tone-mapping passes) and the edge
 // protection of the tone-mapping kernels ("Detailschutz"). The engine holds both values;
 // the group is built hidden. GUI thread only.
-#include "gui/hdrpostprocessingdockwidget.h"
+#include "gui/docks/hdrpostprocessingdockwidget.h"
 
 #include "engine/core/RZ_settings.h"
 #include "gui/kit/GUI_widgetbase.h"

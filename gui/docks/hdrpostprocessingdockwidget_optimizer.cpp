@@ -4,7 +4,7 @@
 // of twelve looks. The learned trend L of each kind comes from "optimizer.ini"
 // (COptimizerTrendStore): switching a kind on starts it at U = L. GUI thread only; the
 // preset runner reads the panel through the snapshot FillOptimizerPanelSettings takes.
-#include "gui/hdrpostprocessingdockwidget.h"
+#include "gui/docks/hdrpostprocessingdockwidget.h"
 
 #include "gui/kit/GUI_combobox.h"
 #include "gui/kit/GUI_widgetbase.h"

@@ -1,14 +1,14 @@
 // The control page of each catalogue operator: a group box in the page stack with the
 // operator's controls built kind by kind, and the record of its controls.
-#include "gui/hdrpostprocessingdockwidget.h"
+#include "gui/docks/hdrpostprocessingdockwidget.h"
 
 #include "engine/core/RZ_settings.h"
 #include "engine/core/RZ_system.h"
-#include "gui/hdrpositionpicker.h"
 #include "gui/kit/GUI_combobox.h"
 #include "gui/kit/GUI_spinbox.h"
 #include "gui/kit/GUI_widgetbase.h"
 #include "gui/kit/hdrslider.h"
+#include "gui/windows/hdrpositionpicker.h"
 #include "model/ppoperatordefinitions.h"
 #include "runtime/themeicon.h"
 

@@ -4,11 +4,11 @@
 // the button. Opening a painter computes the picture without the painter's own pass at the
 // painter's working size, runs the window modally and recomputes when it closes. GUI
 // thread only.
-#include "gui/hdrpostprocessingdockwidget.h"
+#include "gui/docks/hdrpostprocessingdockwidget.h"
 
 #include "engine/core/RZ_settings.h"
 #include "gui/kit/GUI_widgetbase.h"
-#include "gui/srcomparewindow.h"
+#include "gui/windows/srcomparewindow.h"
 #include "runtime/themeicon.h"
 
 #include <QGroupBox>

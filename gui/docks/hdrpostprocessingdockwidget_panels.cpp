@@ -2,7 +2,7 @@
 // column order, the two mode layouts, handing a panel change to the current preset, the
 // open state of the collapsible groups, the operator hover help and the style refresh.
 // Every panel builder lives in the file of its panel group.
-#include "gui/hdrpostprocessingdockwidget.h"
+#include "gui/docks/hdrpostprocessingdockwidget.h"
 
 #include "gui/kit/GUI_widgetbase.h"
 #include "gui/kit/hdrcollapsible.h"

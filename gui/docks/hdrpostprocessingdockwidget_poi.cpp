@@ -3,12 +3,12 @@
 // switches it on and off, places its centre with a position picker and sets its size;
 // UpdatePOIArea is the one place that hands the three to the engine, so the engine never
 // holds other values than the panel. GUI thread only.
-#include "gui/hdrpostprocessingdockwidget.h"
+#include "gui/docks/hdrpostprocessingdockwidget.h"
 
 #include "engine/core/RZ_settings.h"
-#include "gui/hdrpositionpicker.h"
 #include "gui/kit/GUI_widgetbase.h"
 #include "gui/kit/hdrslider.h"
+#include "gui/windows/hdrpositionpicker.h"
 #include "runtime/themeicon.h"
 
 #include <QGroupBox>

@@ -3,7 +3,7 @@
 // with their signals blocked (or through setters that emit nothing), so that no panel
 // handler asks for a recomputation: the main window recomputes once after every project
 // participant has loaded. Only the category filter clicks of steps 3 and 4 run handlers.
-#include "gui/hdrpostprocessingdockwidget.h"
+#include "gui/docks/hdrpostprocessingdockwidget.h"
 
 #include "engine/core/RZ_settings.h"
 #include "gui/kit/GUI_combobox.h"

@@ -1,14 +1,14 @@
 // The project keys of the whole-image assistant panels. The film type, the light modes and
 // the structure assistant are written but not read: loading puts them on fixed starting
 // values, as the panels' own resets would.
-#include "gui/hdrpostprocessingdockwidget.h"
+#include "gui/docks/hdrpostprocessingdockwidget.h"
 
 #include "engine/core/RZ_settings.h"
-#include "gui/hdrpositionpicker.h"
 #include "gui/kit/GUI_combobox.h"
 #include "gui/kit/GUI_lineedit.h"
 #include "gui/kit/GUI_widgetbase.h"
 #include "gui/kit/hdrslider.h"
+#include "gui/windows/hdrpositionpicker.h"
 
 #include <QComboBox>
 #include <QPushButton>

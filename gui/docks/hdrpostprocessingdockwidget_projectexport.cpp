@@ -1,7 +1,7 @@
 // The project keys of the web animation and VRML panels, the stencil records and the two
 // painters' switches. A project file is outside input: the stencil count is limited to the
 // painter's capacity before the loop, and every relative value of a record to 0..1.
-#include "gui/hdrpostprocessingdockwidget.h"
+#include "gui/docks/hdrpostprocessingdockwidget.h"
 
 #include "gui/kit/GUI_combobox.h"
 #include "gui/kit/GUI_lineedit.h"

@@ -3,13 +3,13 @@
 // split (one strip, before left, after right) or side by side (the same region twice). A
 // click switches the view, the lock shortcut freezes the point, a button opens the
 // compare window on both pictures. GUI thread only.
-#include "gui/hdrpostprocessingdockwidget.h"
+#include "gui/docks/hdrpostprocessingdockwidget.h"
 
 #include "engine/core/RZ_settings.h"
 #include "engine/preview/RZ_radar.h"
 #include "gui/kit/GUI_widgetbase.h"
 #include "gui/kit/hdrcollapsible.h"
-#include "gui/srcomparewindow.h"
+#include "gui/windows/srcomparewindow.h"
 #include "runtime/hdrpixmapcreator.h"
 #include "runtime/themeicon.h"
 

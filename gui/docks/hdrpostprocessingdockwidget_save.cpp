@@ -1,7 +1,7 @@
 // The post-processing dock around saving the result: the point of interest is switched off
 // for the saved picture and on again afterwards. The save command pairs the two calls with
 // a scope guard, so a failed or cancelled save also switches it back.
-#include "gui/hdrpostprocessingdockwidget.h"
+#include "gui/docks/hdrpostprocessingdockwidget.h"
 
 #include <QPushButton>
 

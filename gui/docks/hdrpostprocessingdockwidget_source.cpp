@@ -1,11 +1,11 @@
 // The chain group's actions that reach beyond the chain: copying the result into the
 // source pictures, the texture picker of an operator page, the radius display and the
 // panorama switch.
-#include "gui/hdrpostprocessingdockwidget.h"
+#include "gui/docks/hdrpostprocessingdockwidget.h"
 
 #include "engine/core/RZ_settings.h"
 #include "engine/core/RZ_zoom.h"
-#include "gui/hdroperatordockwidget.h"
+#include "gui/docks/hdroperatordockwidget.h"
 #include "gui/kit/GUI_widgetbase.h"
 #include "gui/kit/hdrslider.h"
 #include "model/exposureseries.h"

@@ -3,7 +3,7 @@
 // display switch. Every change goes to the presets as their structure data; runs use
 // only the display switch (while on they leave out the optimiser). Built hidden.
 // GUI thread only.
-#include "gui/hdrpostprocessingdockwidget.h"
+#include "gui/docks/hdrpostprocessingdockwidget.h"
 
 #include "gui/kit/GUI_widgetbase.h"
 #include "gui/kit/hdrslider.h"

@@ -2,10 +2,10 @@
 // type, width and relief height in centimetres, wall thickness, edge protection and mesh
 // quality, handed to the VRML writer. Also the host export buttons' slots and the
 // program's stand-ins for the writers that do not exist yet. GUI thread only.
-#include "gui/hdrpostprocessingdockwidget.h"
+#include "gui/docks/hdrpostprocessingdockwidget.h"
 
 #include "engine/core/RZ_settings.h"
-#include "gui/hostexportbuttons.h"
+#include "gui/docks/hostexportbuttons.h"
 #include "gui/kit/GUI_combobox.h"
 #include "gui/kit/GUI_spinbox.h"
 #include "gui/kit/GUI_widgetbase.h"

@@ -4,7 +4,7 @@
 // handed as ten values to the page writer or the video writer. The panel renders nothing
 // and keeps no state beyond its controls; title and author reach the writers as typed.
 // GUI thread only.
-#include "gui/hdrpostprocessingdockwidget.h"
+#include "gui/docks/hdrpostprocessingdockwidget.h"
 
 #include "gui/kit/GUI_combobox.h"
 #include "gui/kit/GUI_lineedit.h"

@@ -1,4 +1,4 @@
-#include "gui/hdrpresetgroupbox.h"
+#include "gui/docks/hdrpresetgroupbox.h"
 
 #include <QFile>
 #include <QHBoxLayout>
@@ -6,11 +6,11 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
-#include "gui/hdrpresetsdockwidget.h"
+#include "gui/docks/hdrpresetsdockwidget.h"
+#include "gui/docks/presetsdockhost.h"
 #include "gui/kit/GUI_widgetbase.h"
 #include "gui/kit/hdrcollapsible.h"
 #include "gui/kit/hdrexposurelabel.h"
-#include "gui/presetsdockhost.h"
 #include "model/hdrstatistic.h"
 #include "model/postprocessing.h"
 #include "platform/checkedsave.h"

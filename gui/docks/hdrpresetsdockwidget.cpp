@@ -1,6 +1,6 @@
 // Presets dock: construction, the title area, the tiles and their sources, layout,
 // scrolling and selection.
-#include "gui/hdrpresetsdockwidget.h"
+#include "gui/docks/hdrpresetsdockwidget.h"
 
 #include <QDir>
 
@@ -15,12 +15,12 @@
 
 #include "engine/core/RZ_settings.h"
 #include "engine/core/RZ_system.h"
-#include "gui/hdrpresetgroupbox.h"
+#include "gui/docks/hdrpresetgroupbox.h"
+#include "gui/docks/presetsdockhost.h"
 #include "gui/kit/GUI_combobox.h"
 #include "gui/kit/GUI_lineedit.h"
 #include "gui/kit/GUI_widgetbase.h"
 #include "gui/kit/hdrcollapsible.h"
-#include "gui/presetsdockhost.h"
 #include "model/addons.h"
 #include "model/hdrstatistic.h"
 #include "model/postprocessing.h"

@@ -14,7 +14,7 @@
 // copies of changed presets travel with a project.
 //
 // Questions, dialogs, usage events and tile previews go through the host
-// (IPresetsDockHost, gui/presetsdockhost.h); usage counters to the statistics store.
+// (IPresetsDockHost, gui/docks/presetsdockhost.h); usage counters to the statistics store.
 //
 // Sources by concern:
 //   hdrpresetsdockwidget.cpp           construction, title area, tiles, layout, selection

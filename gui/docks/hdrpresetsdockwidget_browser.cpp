@@ -1,6 +1,6 @@
 // Presets dock: the preset browser. The current picture finished with every preset the dock
 // shows, side by side in the variant browser; the preset whose picture is picked is applied.
-#include "gui/hdrpresetsdockwidget.h"
+#include "gui/docks/hdrpresetsdockwidget.h"
 
 #include <QScopeGuard>
 
@@ -12,9 +12,9 @@
 #include "engine/core/RZ_convert.h"
 #include "engine/core/RZ_settings.h"
 #include "engine/core/RZ_system.h"
-#include "gui/hdrpresetgroupbox.h"
-#include "gui/presetsdockhost.h"
-#include "gui/variantbrowser.h"
+#include "gui/docks/hdrpresetgroupbox.h"
+#include "gui/docks/presetsdockhost.h"
+#include "gui/windows/variantbrowser.h"
 #include "model/postprocessing.h"
 
 namespace {

@@ -6,7 +6,7 @@
 // preset gets a time stamp that no listed preset carries, so that a project finds its copy
 // again. Copies and exports are written atomically: a failed write shows a message and
 // leaves no partial file.
-#include "gui/hdrpresetsdockwidget.h"
+#include "gui/docks/hdrpresetsdockwidget.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -17,8 +17,8 @@
 #include <QSet>
 #include <QSettings>
 
-#include "gui/hdrpresetgroupbox.h"
-#include "gui/presetsdockhost.h"
+#include "gui/docks/hdrpresetgroupbox.h"
+#include "gui/docks/presetsdockhost.h"
 #include "model/hdrstatistic.h"
 #include "model/postprocessing.h"
 #include "platform/checkedsave.h"

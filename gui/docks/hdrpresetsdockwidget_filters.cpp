@@ -1,11 +1,11 @@
 // Presets dock: the nine filter buttons (all, user, six categories, favourites) with their
 // counts, the free-text search over name and tag, and the search-tag choice.
-#include "gui/hdrpresetsdockwidget.h"
+#include "gui/docks/hdrpresetsdockwidget.h"
 
 #include <QRegularExpression>
 #include <QSignalBlocker>
 
-#include "gui/hdrpresetgroupbox.h"
+#include "gui/docks/hdrpresetgroupbox.h"
 #include "gui/kit/GUI_combobox.h"
 #include "gui/kit/GUI_lineedit.h"
 #include "model/postprocessing.h"

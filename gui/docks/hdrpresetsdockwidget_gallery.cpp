@@ -7,7 +7,7 @@
 // preset called "../../x" writes nothing outside the folder the user chose. Every text on
 // the page is HTML-escaped and every link percent-encoded. A picture or page that cannot be
 // written ends the gallery with a message and opens nothing; older files stay as they were.
-#include "gui/hdrpresetsdockwidget.h"
+#include "gui/docks/hdrpresetsdockwidget.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,8 +18,8 @@
 
 #include "engine/core/RZ_settings.h"
 #include "engine/core/RZ_system.h"
-#include "gui/hdrpresetgroupbox.h"
-#include "gui/presetsdockhost.h"
+#include "gui/docks/hdrpresetgroupbox.h"
+#include "gui/docks/presetsdockhost.h"
 #include "model/exposure.h"
 #include "model/hdrstatistic.h"
 #include "model/options.h"

@@ -1,15 +1,15 @@
 // Presets dock: the program's own host. Real dialogs, the options window and the current
 // series; the main window adds the usage events, the dialog memory, its own preview run
 // (with the side panels' snapshot) and the publisher's page.
-#include "gui/presetsdockhost.h"
+#include "gui/docks/presetsdockhost.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QSize>
 
-#include "gui/hdrpresetgroupbox.h"
-#include "gui/hdrpresetsdockwidget.h"
-#include "gui/hdroptionswindow.h"
+#include "gui/docks/hdrpresetgroupbox.h"
+#include "gui/docks/hdrpresetsdockwidget.h"
+#include "gui/windows/hdroptionswindow.h"
 #include "gui/kit/hdrdialogs.h"
 #include "gui/kit/hdrexposurelabel.h"
 #include "model/exposure.h"

@@ -1,12 +1,12 @@
 // Presets dock: the tile previews, computed on the GUI thread at most two per tick of the
 // 20 ms preview timer, and the setters that push whole-image panel values into every chain.
-#include "gui/hdrpresetsdockwidget.h"
+#include "gui/docks/hdrpresetsdockwidget.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
 
 #include "engine/core/RZ_system.h"
-#include "gui/hdrpresetgroupbox.h"
+#include "gui/docks/hdrpresetgroupbox.h"
 #include "model/postprocessing.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Presets dock: the project keys and the copies of changed presets in the project's data
 // folder, and the tiles' requests that change the list (delete, favourite, move).
-#include "gui/hdrpresetsdockwidget.h"
+#include "gui/docks/hdrpresetsdockwidget.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,8 +12,8 @@
 
 #include <iostream>
 
-#include "gui/hdrpresetgroupbox.h"
-#include "gui/presetsdockhost.h"
+#include "gui/docks/hdrpresetgroupbox.h"
+#include "gui/docks/presetsdockhost.h"
 #include "model/postprocessing.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "gui/hdrtimelinedockwidget.h"
+#include "gui/docks/hdrtimelinedockwidget.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -20,7 +20,7 @@
 #include <cstdlib>
 
 #include "engine/RZ_calc.h"
-#include "gui/dockhost.h"
+#include "gui/docks/dockhost.h"
 #include "gui/kit/GUI_widgetbase.h"
 #include "gui/kit/hdrcollapsible.h"
 #include "gui/kit/hdrdialogs.h"

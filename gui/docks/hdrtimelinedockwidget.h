@@ -7,7 +7,7 @@
 // are deleted automatically when there are too many or the disk runs short.
 //
 // The main window writes the undo folders and appends the rows; the dock reaches back into
-// it through IDockHost (gui/dockhost.h) and skips those calls while no host is set. GUI
+// it through IDockHost (gui/docks/dockhost.h) and skips those calls while no host is set. GUI
 // thread only.
 #pragma once
 

@@ -1,4 +1,4 @@
-#include "gui/hostexportbuttons.h"
+#include "gui/docks/hostexportbuttons.h"
 
 #include <QWidget>
 

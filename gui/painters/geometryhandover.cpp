@@ -1,6 +1,6 @@
-#include "gui/geometryhandover.h"
+#include "gui/painters/geometryhandover.h"
 
-#include "gui/hdrpositionpicker.h"
+#include "gui/windows/hdrpositionpicker.h"
 
 void WriteGeometrySet(HDRPositionPicker* picker, unsigned slot, const SGeometryData& shape)
 {

@@ -1,13 +1,13 @@
-#include "gui/geometrypainter.h"
+#include "gui/painters/geometrypainter.h"
 
 #include "engine/core/RZ_system.h"
-#include "gui/cropwindow.h"
-#include "gui/geometrylabel.h"
-#include "gui/geometrypaintercontrols.h"
-#include "gui/hdrpositionpicker.h"
+#include "gui/commands/placeholdercalls.h"
 #include "gui/kit/GUI_draw.h"
 #include "gui/kit/shortcutshelper.h"
-#include "gui/placeholdercalls.h"
+#include "gui/painters/geometrypaintercontrols.h"
+#include "gui/views/geometrylabel.h"
+#include "gui/windows/cropwindow.h"
+#include "gui/windows/hdrpositionpicker.h"
 
 #include <QCursor>
 #include <QEnterEvent>

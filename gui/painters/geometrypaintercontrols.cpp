@@ -1,12 +1,12 @@
-#include "gui/geometrypaintercontrols.h"
+#include "gui/painters/geometrypaintercontrols.h"
 
-#include "gui/geometrylabel.h"
-#include "gui/geometrypainter.h"
 #include "gui/kit/GUI_button.h"
 #include "gui/kit/GUI_draw.h"
 #include "gui/kit/GUI_widgetbase.h"
 #include "gui/kit/hdrslider.h"
 #include "gui/kit/shortcutshelper.h"
+#include "gui/painters/geometrypainter.h"
+#include "gui/views/geometrylabel.h"
 #include "kit/helpermath.h"
 #include "runtime/themeicon.h"
 

@@ -1,4 +1,4 @@
-#include "gui/geometryrules.h"
+#include "gui/painters/geometryrules.h"
 
 #include "kit/helpermath.h"
 

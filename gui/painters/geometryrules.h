@@ -2,7 +2,7 @@
 // centre, radii and bounding box lie on the canvas, how a pointer position moves or sizes
 // it, where the eight size handles sit and when they are offered, how far a handle reaches
 // for the pointer, and the selection and pulse arithmetic of the canvas. The shape classes
-// (gui/geometryslot.h) and the canvas (gui/geometrylabel.h) call them; nothing here holds
+// (gui/painters/geometryslot.h) and the canvas (gui/views/geometrylabel.h) call them; nothing here holds
 // state, so every rule is testable without a window. Positions are canvas pixels; the
 // image frame is the picture's rectangle on the canvas (right and bottom are its last
 // column and row). Rounding is Helper::MathRound (halves away from zero). Any thread.

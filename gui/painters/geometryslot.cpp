@@ -1,8 +1,8 @@
-#include "gui/geometryslot.h"
+#include "gui/painters/geometryslot.h"
 
-#include "gui/geometryhandover.h"
-#include "gui/geometrylabel.h"
 #include "gui/kit/GUI_draw.h"
+#include "gui/painters/geometryhandover.h"
+#include "gui/views/geometrylabel.h"
 
 #include <QMouseEvent>
 

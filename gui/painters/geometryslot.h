@@ -3,10 +3,10 @@
 // pixels through the canvas's image frame, follows the mouse from idle over hovered to
 // selected, moving and resizing, and draws its overlay: a pulsing centre with a plus or
 // minus sign, the dashed bounding box, dotted lines from the centre to the sides and the
-// handles. The pixel rules live in gui/geometryrules.h. GUI thread only.
+// handles. The pixel rules live in gui/painters/geometryrules.h. GUI thread only.
 #pragma once
 
-#include "gui/geometryrules.h"
+#include "gui/painters/geometryrules.h"
 #include "model/geometryshape.h"
 
 #include <QColor>

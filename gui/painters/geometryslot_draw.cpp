@@ -1,8 +1,8 @@
 // The overlay of a shape slot: bounding box, lines to the sides, pulsing centre and handles.
-#include "gui/cropselection.h"
-#include "gui/geometrylabel.h"
-#include "gui/geometryslot.h"
 #include "gui/kit/GUI_draw.h"
+#include "gui/painters/geometryslot.h"
+#include "gui/views/geometrylabel.h"
+#include "gui/windows/cropselection.h"
 #include "kit/helpermath.h"
 
 #include <QLineF>

@@ -13,7 +13,7 @@
 #pragma once
 
 #include "gui/kit/hdrdialogs.h"
-#include "gui/sepawindow.h"
+#include "gui/painters/sepawindow.h"
 #include "model/project.h"
 #include "model/sepahost.h"
 

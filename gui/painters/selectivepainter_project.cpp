@@ -8,9 +8,9 @@
 // A geometry follow-up turns, flips or mirrors the masks and then the composite pictures.
 // When the pictures cannot follow, the masks are turned back (these steps are lossless), so
 // the masks match the picture the main window restores.
-#include "gui/selectivepainter.h"
+#include "gui/painters/selectivepainter.h"
 
-#include "gui/sepacontrols.h"
+#include "gui/painters/sepacontrols.h"
 #include "kit/helperexceptions.h"
 #include "model/sepabuffer.h"
 #include "model/sepaimagecontainer.h"

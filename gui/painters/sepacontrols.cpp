@@ -1,4 +1,4 @@
-#include "gui/sepacontrols.h"
+#include "gui/painters/sepacontrols.h"
 
 #include "gui/kit/GUI_button.h"
 #include "runtime/themeicon.h"
@@ -6,9 +6,9 @@
 #include "gui/kit/GUI_widgetbase.h"
 #include "gui/kit/shortcutshelper.h"
 #include "gui/kit/hdrcollapsible.h"
-#include "gui/sepaimage.h"
-#include "gui/separadar.h"
-#include "gui/sepatexturedb.h"
+#include "gui/painters/sepaimage.h"
+#include "gui/painters/separadar.h"
+#include "gui/painters/sepatexturedb.h"
 #include "kit/helpermath.h"
 #include "model/sepabuffer.h"
 #include "model/sepamaskcontainer.h"

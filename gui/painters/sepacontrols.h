@@ -8,7 +8,7 @@
 #pragma once
 
 #include "gui/kit/GUI_labels.h"
-#include "gui/sepawindow.h"
+#include "gui/painters/sepawindow.h"
 #include "model/sepamaskdescription.h"
 #include "model/sepapainter.h"
 #include "model/sepapaintparams.h"

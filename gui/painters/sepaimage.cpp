@@ -1,10 +1,10 @@
-#include "gui/sepaimage.h"
+#include "gui/painters/sepaimage.h"
 
 #include "engine/core/RZ_convert.h"
 #include "gui/kit/GUI_draw.h"
 #include "gui/kit/hdrcursor.h"
 #include "gui/kit/shortcutshelper.h"
-#include "gui/sepawindow.h"
+#include "gui/painters/sepawindow.h"
 #include "kit/helpermath.h"
 #include "model/sepabuffer.h"
 #include "model/sepamaskcontainer.h"

@@ -1,6 +1,6 @@
-#include "gui/sepamaskcontrols.h"
+#include "gui/painters/sepamaskcontrols.h"
 
-#include "gui/hdrpostprocessingdockwidget.h"
+#include "gui/docks/hdrpostprocessingdockwidget.h"
 #include "gui/kit/GUI_button.h"
 #include "runtime/themeicon.h"
 #include "gui/kit/GUI_combobox.h"

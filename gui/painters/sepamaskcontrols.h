@@ -8,8 +8,8 @@
 #pragma once
 
 #include "gui/kit/GUI_labels.h"
-#include "gui/sepacontrols.h"
-#include "gui/sepathumbnail.h"
+#include "gui/painters/sepacontrols.h"
+#include "gui/painters/sepathumbnail.h"
 #include "model/sepamaskcontainer.h"
 #include "model/sepamaskdescription.h"
 

@@ -1,4 +1,4 @@
-#include "gui/separadar.h"
+#include "gui/painters/separadar.h"
 
 #include "gui/kit/GUI_draw.h"
 #include "runtime/themeicon.h"

@@ -1,9 +1,9 @@
-#include "gui/sepatexturedb.h"
+#include "gui/painters/sepatexturedb.h"
 
 #include "engine/core/RZ_math.h"
+#include "gui/commands/usertexturecommands.h"
 #include "gui/kit/GUI_button.h"
 #include "gui/kit/GUI_widgetbase.h"
-#include "gui/usertexturecommands.h"
 #include "model/sepabuffer.h"
 #include "model/usertextures.h"
 #include "runtime/themeicon.h"

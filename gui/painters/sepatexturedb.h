@@ -7,8 +7,8 @@
 // only.
 #pragma once
 
-#include "gui/sepathumbnail.h"
-#include "gui/sepawindow.h"
+#include "gui/painters/sepathumbnail.h"
+#include "gui/painters/sepawindow.h"
 
 #include <QTimer>
 #include <QVector>

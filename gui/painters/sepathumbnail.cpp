@@ -1,4 +1,4 @@
-#include "gui/sepathumbnail.h"
+#include "gui/painters/sepathumbnail.h"
 
 #include "engine/core/RZ_convert.h"
 #include "engine/core/RZ_settings.h"

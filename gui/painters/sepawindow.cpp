@@ -1,4 +1,4 @@
-#include "gui/sepawindow.h"
+#include "gui/painters/sepawindow.h"
 
 #include "gui/kit/hdrdialogs.h"
 

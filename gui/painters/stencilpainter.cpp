@@ -1,4 +1,4 @@
-#include "gui/stencilpainter.h"
+#include "gui/painters/stencilpainter.h"
 
 #include <QCursor>
 #include <QEnterEvent>
@@ -24,7 +24,7 @@
 #include "gui/kit/GUI_widgetbase.h"
 #include "gui/kit/hdrslider.h"
 #include "gui/kit/shortcutshelper.h"
-#include "gui/stencillabel.h"
+#include "gui/views/stencillabel.h"
 #include "runtime/hdrprogresswindow.h"
 #include "runtime/translate.h"
 

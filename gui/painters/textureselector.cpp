@@ -1,4 +1,4 @@
-#include "gui/textureselector.h"
+#include "gui/painters/textureselector.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

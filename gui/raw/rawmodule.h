@@ -14,7 +14,7 @@
 #pragma once
 
 #include "gui/kit/hdrdialogs.h"
-#include "gui/rawmoduleprofiles.h"
+#include "gui/raw/rawmoduleprofiles.h"
 #include "model/rawadjustdata.h"
 
 class CRawModuleControls;

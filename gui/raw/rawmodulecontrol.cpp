@@ -1,6 +1,6 @@
-#include "gui/rawmodulecontrol.h"
+#include "gui/raw/rawmodulecontrol.h"
 
-#include "gui/rawmodulecontrols.h"
+#include "gui/raw/rawmodulecontrols.h"
 
 int CRawModuleControlBase::g_iId = 0;
 

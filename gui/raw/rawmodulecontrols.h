@@ -6,7 +6,7 @@
 #pragma once
 
 #include "gui/kit/GUI_labels.h"
-#include "gui/rawmodulecontrol.h"
+#include "gui/raw/rawmodulecontrol.h"
 #include "model/rawadjustdata.h"
 #include "model/rawadjustgroups.h"
 

@@ -1,8 +1,8 @@
-#include "gui/rawmodulecustom.h"
+#include "gui/raw/rawmodulecustom.h"
 
 #include "gui/kit/GUI_button.h"
-#include "gui/rawmodulecontrols.h"
-#include "gui/rawmoduleui.h"
+#include "gui/raw/rawmodulecontrols.h"
+#include "gui/raw/rawmoduleui.h"
 #include "runtime/themeicon.h"
 
 #include <QGuiApplication>

@@ -6,7 +6,7 @@
 // settings reset at every opening. GUI thread only.
 #pragma once
 
-#include "gui/rawmodulecontrol.h"
+#include "gui/raw/rawmodulecontrol.h"
 
 #include <QColor>
 #include <QPixmap>

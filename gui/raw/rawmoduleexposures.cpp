@@ -1,7 +1,7 @@
-#include "gui/rawmoduleexposures.h"
+#include "gui/raw/rawmoduleexposures.h"
 
 #include "gui/kit/GUI_draw.h"
-#include "gui/rawmoduleui.h"
+#include "gui/raw/rawmoduleui.h"
 #include "kit/helpermath.h"
 #include "model/exposureseries.h"
 #include "runtime/stylesheetcodes.h"

@@ -1,10 +1,10 @@
-#include "gui/rawmoduleimage.h"
+#include "gui/raw/rawmoduleimage.h"
 
 #include "gui/kit/GUI_draw.h"
 #include "gui/kit/hdrcursor.h"
 #include "gui/kit/shortcutshelper.h"
-#include "gui/rawmodule.h"
-#include "gui/rawmodulecontrols.h"
+#include "gui/raw/rawmodule.h"
+#include "gui/raw/rawmodulecontrols.h"
 #include "kit/helpermath.h"
 
 #include <QApplication>

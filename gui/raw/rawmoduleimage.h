@@ -4,8 +4,8 @@
 // two pickers (a white-balance colour, a line that sets the rotation). GUI thread only.
 #pragma once
 
-#include "gui/rawmodulelabel.h"
-#include "gui/rawmoduletop.h"
+#include "gui/raw/rawmodulelabel.h"
+#include "gui/raw/rawmoduletop.h"
 
 #include <QImage>
 #include <QLineF>

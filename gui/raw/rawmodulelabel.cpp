@@ -1,9 +1,9 @@
-#include "gui/rawmodulelabel.h"
+#include "gui/raw/rawmodulelabel.h"
 
 #include "engine/core/RZ_convert.h"
 #include "engine/core/RZ_settings.h"
 #include "engine/core/RZ_zoom.h"
-#include "gui/rawmodule.h"
+#include "gui/raw/rawmodule.h"
 #include "kit/helpermath.h"
 #include "runtime/hdrpixmapcreator.h"
 

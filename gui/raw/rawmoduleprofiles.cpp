@@ -1,11 +1,11 @@
-#include "gui/rawmoduleprofiles.h"
+#include "gui/raw/rawmoduleprofiles.h"
 
 #include "gui/kit/GUI_button.h"
 #include "gui/kit/GUI_combobox.h"
 #include "gui/kit/GUI_draw.h"
 #include "gui/kit/hdrdialogs.h"
-#include "gui/rawmodule.h"
-#include "gui/rawmoduleui.h"
+#include "gui/raw/rawmodule.h"
+#include "gui/raw/rawmoduleui.h"
 #include "model/exposureseries.h"
 #include "runtime/themeicon.h"
 

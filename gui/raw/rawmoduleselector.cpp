@@ -1,10 +1,10 @@
-#include "gui/rawmoduleselector.h"
+#include "gui/raw/rawmoduleselector.h"
 
 #include "engine/core/RZ_math.h"
 #include "gui/kit/GUI_button.h"
 #include "gui/kit/GUI_draw.h"
-#include "gui/rawmodulecontrols.h"
-#include "gui/rawmoduleui.h"
+#include "gui/raw/rawmodulecontrols.h"
+#include "gui/raw/rawmoduleui.h"
 #include "model/rawadjustgroups.h"
 #include "runtime/stylesheetcodes.h"
 #include "runtime/themeicon.h"

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "gui/kit/GUI_labels.h"
-#include "gui/rawmodulecontrol.h"
+#include "gui/raw/rawmodulecontrol.h"
 
 #include <QVarLengthArray>
 

@@ -1,9 +1,9 @@
-#include "gui/rawmoduletop.h"
+#include "gui/raw/rawmoduletop.h"
 
 #include "engine/preview/RZ_histogram.h"
 #include "gui/kit/GUI_button.h"
 #include "gui/kit/GUI_slider.h"
-#include "gui/rawmoduleui.h"
+#include "gui/raw/rawmoduleui.h"
 #include "runtime/hdrpixmapcreator.h"
 #include "runtime/themeicon.h"
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "gui/kit/GUI_labels.h"
-#include "gui/rawmodulelabel.h"
+#include "gui/raw/rawmodulelabel.h"
 #include "kit/imagebuffer.h"
 
 #include <QColor>

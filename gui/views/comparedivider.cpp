@@ -1,4 +1,4 @@
-#include "gui/comparedivider.h"
+#include "gui/views/comparedivider.h"
 
 #include <QMouseEvent>
 #include <QPainter>

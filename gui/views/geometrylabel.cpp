@@ -1,10 +1,10 @@
-#include "gui/geometrylabel.h"
+#include "gui/views/geometrylabel.h"
 
 #include "engine/core/RZ_launchguard.h"
 #include "engine/preview/RZ_geometryview.h"
-#include "gui/geometrypainter.h"
-#include "gui/geometryhandover.h"
-#include "gui/geometryslot.h"
+#include "gui/painters/geometrypainter.h"
+#include "gui/painters/geometryhandover.h"
+#include "gui/painters/geometryslot.h"
 #include "gui/kit/GUI_draw.h"
 
 #include <QImage>

@@ -6,8 +6,8 @@
 // the engine's tasks under the launch guard and returns when they are done.
 #pragma once
 
-#include "gui/geometryrules.h"
 #include "gui/kit/GUI_labels.h"
+#include "gui/painters/geometryrules.h"
 #include "kit/imagebuffer.h"
 #include "model/geometryshape.h"
 

@@ -1,4 +1,4 @@
-#include "gui/hdrbatchexposurewidget.h"
+#include "gui/views/hdrbatchexposurewidget.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -10,9 +10,9 @@
 
 #include <algorithm>
 
-#include "gui/hdrbatchwindow.h"
-#include "gui/hdroptionswindow.h"
 #include "gui/kit/GUI_widgetbase.h"
+#include "gui/windows/hdrbatchwindow.h"
+#include "gui/windows/hdroptionswindow.h"
 #include "model/batchnames.h"
 #include "model/exposure.h"
 #include "runtime/stylesheetcodes.h"

@@ -1,14 +1,14 @@
 // The history browser's window: its controls, the two entry lists with their age and
 // search filters, the switch between the lists, clearing the history and the hand-back of
 // the chosen entry.
-#include "gui/hdrhistoryview.h"
+#include "gui/views/hdrhistoryview.h"
 
 #include "engine/core/RZ_math.h"
 #include "engine/core/RZ_settings.h"
 #include "gui/kit/GUI_combobox.h"
 #include "gui/kit/GUI_lineedit.h"
 #include "gui/kit/GUI_widgetbase.h"
-#include "gui/toolwindowframe.h"
+#include "gui/windows/toolwindowframe.h"
 #include "model/historystore.h"
 #include "runtime/themeicon.h"
 

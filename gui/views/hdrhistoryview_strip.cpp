@@ -1,14 +1,14 @@
 // The history browser's strip: one frame of thumbnails on a curved row with the details of
 // the hovered entry and the scrub bar, the frame timer, the picture cache, the navigation
 // slots and shortcuts, and the strip's two widgets.
-#include "gui/hdrhistoryview.h"
+#include "gui/views/hdrhistoryview.h"
 
 #include "engine/core/RZ_math.h"
 #include "engine/core/RZ_settings.h"
 #include "engine/core/RZ_system.h"
 #include "gui/kit/hdrcursor.h"
 #include "gui/kit/shortcutshelper.h"
-#include "gui/toolwindowframe.h"
+#include "gui/windows/toolwindowframe.h"
 #include "model/historystore.h"
 #include "model/imagefileinput.h"
 #include "runtime/hdrpixmapcreator.h"

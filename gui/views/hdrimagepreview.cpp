@@ -1,6 +1,6 @@
 // Construction of the central view, its tool-bar controls, zoom, scrolling, display modes,
 // change counting and weight-painting state.
-#include "gui/hdrimagepreview.h"
+#include "gui/views/hdrimagepreview.h"
 
 #include <algorithm>
 
@@ -12,8 +12,8 @@
 #include <QVBoxLayout>
 
 #include "engine/core/RZ_settings.h"
-#include "gui/hdroperatordockwidget.h"
-#include "gui/hdrpostprocessingdockwidget.h"
+#include "gui/docks/hdroperatordockwidget.h"
+#include "gui/docks/hdrpostprocessingdockwidget.h"
 #include "gui/kit/GUI_combobox.h"
 #include "gui/kit/GUI_widgetbase.h"
 #include "gui/kit/hdrcursor.h"

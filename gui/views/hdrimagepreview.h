@@ -12,8 +12,8 @@
 #include <QString>
 #include <QWidget>
 
-#include "gui/previewlabel.h"
-#include "gui/previewscrollarea.h"
+#include "gui/views/previewlabel.h"
+#include "gui/views/previewscrollarea.h"
 
 class QAction;
 class QLabel;

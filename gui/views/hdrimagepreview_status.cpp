@@ -5,8 +5,8 @@
 #include <QVBoxLayout>
 
 #include "engine/core/RZ_settings.h"
-#include "gui/hdrimagepreview.h"
-#include "gui/hdrpostprocessingdockwidget.h"
+#include "gui/docks/hdrpostprocessingdockwidget.h"
+#include "gui/views/hdrimagepreview.h"
 #include "model/exposure.h"
 #include "model/exposureseries.h"
 #include "model/options.h"

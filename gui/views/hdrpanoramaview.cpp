@@ -1,11 +1,11 @@
-#include "gui/hdrpanoramaview.h"
+#include "gui/views/hdrpanoramaview.h"
 
 #include "engine/core/RZ_system.h"
 #include "engine/preview/RZ_panorama.h"
 #include "gui/kit/GUI_widgetbase.h"
 #include "gui/kit/hdrcollapsible.h"
 #include "gui/kit/hdrcursor.h"
-#include "gui/toolwindowframe.h"
+#include "gui/windows/toolwindowframe.h"
 #include "runtime/hdrpixmapcreator.h"
 #include "runtime/themeicon.h"
 

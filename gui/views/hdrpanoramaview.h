@@ -15,7 +15,7 @@
 #include <functional>
 
 #include "gui/kit/hdrdialogs.h"
-#include "gui/toolwindowframe.h"
+#include "gui/windows/toolwindowframe.h"
 #include "kit/imagebuffer.h"
 
 class QPushButton;

@@ -1,4 +1,4 @@
-#include "gui/luminancebar.h"
+#include "gui/views/luminancebar.h"
 
 #include <QImage>
 #include <QMouseEvent>
@@ -9,8 +9,8 @@
 #include <cstdlib>
 
 #include "engine/RZ_calc.h"
-#include "gui/comparedivider.h"
 #include "gui/kit/GUI_draw.h"
+#include "gui/views/comparedivider.h"
 #include "kit/helpermath.h"
 #include "runtime/hdrpixmapcreator.h"
 

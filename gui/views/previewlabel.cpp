@@ -1,5 +1,5 @@
 // Construction and painting of the central view's label: the picture and its overlays.
-#include "gui/previewlabel.h"
+#include "gui/views/previewlabel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,9 +11,9 @@
 
 #include "engine/core/RZ_settings.h"
 #include "engine/preview/RZ_brushcursor.h"
-#include "gui/hdrimagepreview.h"
+#include "gui/views/hdrimagepreview.h"
 #include "gui/guiresources.h"
-#include "gui/previewscrollarea.h"
+#include "gui/views/previewscrollarea.h"
 #include "model/exposureseries.h"
 #include "model/options.h"
 

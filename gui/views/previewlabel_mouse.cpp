@@ -9,8 +9,8 @@
 #include <QWindow>
 
 #include "engine/preview/RZ_weightpreview.h"
-#include "gui/hdrimagepreview.h"
-#include "gui/previewlabel.h"
+#include "gui/views/hdrimagepreview.h"
+#include "gui/views/previewlabel.h"
 #include "model/exposureseries.h"
 #include "runtime/hdrpixmapcreator.h"
 

@@ -1,4 +1,4 @@
-#include "gui/previewscrollarea.h"
+#include "gui/views/previewscrollarea.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "gui/srcompareimage.h"
+#include "gui/views/srcompareimage.h"
 
 #include <QColor>
 #include <QMouseEvent>
@@ -12,7 +12,7 @@
 #include "engine/RZ_calc.h"
 #include "gui/kit/GUI_draw.h"
 #include "gui/kit/GUI_widgetbase.h"
-#include "gui/srcomparewindow.h"
+#include "gui/windows/srcomparewindow.h"
 #include "kit/helpermath.h"
 
 using Helper::MathClamp;

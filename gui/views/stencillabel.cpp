@@ -1,4 +1,4 @@
-#include "gui/stencillabel.h"
+#include "gui/views/stencillabel.h"
 
 #include <QEnterEvent>
 #include <QMouseEvent>
@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "gui/kit/GUI_draw.h"
-#include "gui/stencilpainter.h"
+#include "gui/painters/stencilpainter.h"
 #include "kit/helpermath.h"
 
 namespace {

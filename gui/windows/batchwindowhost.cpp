@@ -1,12 +1,12 @@
-#include "gui/batchwindowhost.h"
+#include "gui/windows/batchwindowhost.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
 
-#include "gui/hdroptionswindow.h"
-#include "gui/hdrpostprocessingdockwidget.h"
-#include "gui/hdrpresetgroupbox.h"
-#include "gui/hdrpresetsdockwidget.h"
+#include "gui/docks/hdrpostprocessingdockwidget.h"
+#include "gui/docks/hdrpresetgroupbox.h"
+#include "gui/docks/hdrpresetsdockwidget.h"
+#include "gui/windows/hdroptionswindow.h"
 #include "model/postprocessing.h"
 
 namespace

@@ -1,8 +1,8 @@
-#include "gui/cropselection.h"
+#include "gui/windows/cropselection.h"
 
-#include "gui/cropwindow.h"
 #include "gui/kit/GUI_draw.h"
 #include "gui/kit/shortcutshelper.h"
+#include "gui/windows/cropwindow.h"
 #include "kit/helpermath.h"
 #include "model/croprecord.h"
 

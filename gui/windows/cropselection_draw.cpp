@@ -1,10 +1,10 @@
 // Painting of the crop selection: outline, centre marking, helper lines, golden spiral,
 // handles and (in the result window) the caption preview.
-#include "gui/cropselection.h"
+#include "gui/windows/cropselection.h"
 
-#include "gui/comparedivider.h"
-#include "gui/cropwindow.h"
 #include "gui/kit/GUI_draw.h"
+#include "gui/views/comparedivider.h"
+#include "gui/windows/cropwindow.h"
 #include "kit/helpermath.h"
 #include "model/cropcaption.h"
 #include "model/croprecord.h"

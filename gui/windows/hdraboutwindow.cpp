@@ -1,4 +1,4 @@
-#include "gui/hdraboutwindow.h"
+#include "gui/windows/hdraboutwindow.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "gui/kit/GUI_widgetbase.h"
-#include "gui/linkbrowser.h"
+#include "gui/windows/linkbrowser.h"
 #include "model/hdrstatistic.h"
 
 namespace

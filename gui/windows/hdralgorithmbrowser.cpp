@@ -1,4 +1,4 @@
-#include "gui/hdralgorithmbrowser.h"
+#include "gui/windows/hdralgorithmbrowser.h"
 
 #include <QApplication>
 #include <QBoxLayout>

@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "gui/kit/hdrdialogs.h"
-#include "gui/variantbrowser.h"
+#include "gui/windows/variantbrowser.h"
 
 class CShortcutHelper;
 class QPushButton;

@@ -1,4 +1,4 @@
-#include "gui/hdrbatchwindow.h"
+#include "gui/windows/hdrbatchwindow.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -12,12 +12,12 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "gui/batchwindowhost.h"
-#include "gui/hdrbatchexposurewidget.h"
-#include "gui/hdroperatordockwidget.h"
+#include "gui/docks/hdroperatordockwidget.h"
 #include "gui/kit/GUI_combobox.h"
 #include "gui/kit/GUI_lineedit.h"
 #include "gui/kit/GUI_widgetbase.h"
+#include "gui/views/hdrbatchexposurewidget.h"
+#include "gui/windows/batchwindowhost.h"
 #include "model/batchrun.h"
 #include "model/imageloader.h"
 #include "runtime/stylesheetcodes.h"

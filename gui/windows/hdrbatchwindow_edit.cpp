@@ -3,15 +3,15 @@
 // series, open as project), the buttons that activate or deactivate every series and, in
 // the browser, "Selektierte Bilder einladen". Every change goes through the series
 // widget's own operations; previews of the changed series are asked for afterwards.
-#include "gui/hdrbatchwindow.h"
+#include "gui/windows/hdrbatchwindow.h"
 
 #include <QGroupBox>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
 
-#include "gui/hdrbatchexposurewidget.h"
 #include "gui/kit/hdrdialogs.h"
+#include "gui/views/hdrbatchexposurewidget.h"
 #include "model/exposure.h"
 
 int HDRBatchWindow::SenderSeriesIndex() const

@@ -4,7 +4,7 @@
 // the GUI thread, which turns the picture into a preview-size record and puts it into a
 // series widget, by similarity or in fixed groups. Threads start in waves; a wave starts
 // only when every thread of the one before has been handled.
-#include "gui/hdrbatchwindow.h"
+#include "gui/windows/hdrbatchwindow.h"
 
 #include <QGroupBox>
 #include <QMutexLocker>
@@ -14,7 +14,7 @@
 
 #include <memory>
 
-#include "gui/hdrbatchexposurewidget.h"
+#include "gui/views/hdrbatchexposurewidget.h"
 #include "model/batchgrouping.h"
 #include "model/exposure.h"
 #include "model/imageloader.h"

@@ -1,7 +1,7 @@
 // Batch window: window and HDR modes, the showing and leaving of the window with the
 // engine and dock settings it switches for its time, the reset, and the slots that pass
 // the processing choices on to the engine and the docks.
-#include "gui/hdrbatchwindow.h"
+#include "gui/windows/hdrbatchwindow.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -17,10 +17,10 @@
 #include <string>
 
 #include "engine/core/RZ_settings.h"
-#include "gui/batchwindowhost.h"
-#include "gui/hdroperatordockwidget.h"
+#include "gui/docks/hdroperatordockwidget.h"
 #include "gui/kit/GUI_combobox.h"
 #include "gui/kit/GUI_lineedit.h"
+#include "gui/windows/batchwindowhost.h"
 #include "runtime/stylesheetcodes.h"
 
 namespace

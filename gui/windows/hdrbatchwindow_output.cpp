@@ -1,15 +1,15 @@
 // Batch window: the format list of the HDR mode, the target folder and the controls of
 // the resort-only mode. The format entries and the mask rules are the model's
 // (model/batchnames.h, model/batchresort.h).
-#include "gui/hdrbatchwindow.h"
+#include "gui/windows/hdrbatchwindow.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 
-#include "gui/batchwindowhost.h"
 #include "gui/kit/GUI_combobox.h"
 #include "gui/kit/GUI_lineedit.h"
+#include "gui/windows/batchwindowhost.h"
 #include "model/batchnames.h"
 #include "model/batchresort.h"
 

@@ -6,16 +6,16 @@
 // calculation lock, and takes the next index when the picture has come back. What comes
 // back for an earlier pass, or for a series widget that has been removed meanwhile, is
 // dropped and changes nothing.
-#include "gui/hdrbatchwindow.h"
+#include "gui/windows/hdrbatchwindow.h"
 
 #include <QMutexLocker>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QLabel>
 
-#include "gui/batchwindowhost.h"
-#include "gui/hdrbatchexposurewidget.h"
-#include "gui/hdroperatordockwidget.h"
+#include "gui/docks/hdroperatordockwidget.h"
+#include "gui/views/hdrbatchexposurewidget.h"
+#include "gui/windows/batchwindowhost.h"
 #include "model/exposure.h"
 #include "model/postprocessing.h"
 

@@ -9,7 +9,7 @@
 // the series under way finish and save. While a run or a pass goes, closing, resetting, a
 // new start and a rescan are refused with a status line; the destructor cancels and joins
 // the run before anything else goes.
-#include "gui/hdrbatchwindow.h"
+#include "gui/windows/hdrbatchwindow.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -22,12 +22,12 @@
 
 #include <algorithm>
 
-#include "gui/hdrbatchexposurewidget.h"
-#include "gui/hdroperatordockwidget.h"
-#include "gui/hdroptionswindow.h"
-#include "gui/hdrpresetsdockwidget.h"
+#include "gui/docks/hdroperatordockwidget.h"
+#include "gui/docks/hdrpresetsdockwidget.h"
 #include "gui/kit/GUI_combobox.h"
 #include "gui/kit/GUI_lineedit.h"
+#include "gui/views/hdrbatchexposurewidget.h"
+#include "gui/windows/hdroptionswindow.h"
 #include "model/batchrun.h"
 #include "model/exposure.h"
 #include "model/imageloader.h"

@@ -1,7 +1,7 @@
 // Batch window: the source folder (typed, chosen in the folder dialog or dropped on the
 // main window) and the scan that lists it with the kind and name filters. The listing and
 // the filters are the model's (model/batchscan.h); the scan runs on the GUI thread.
-#include "gui/hdrbatchwindow.h"
+#include "gui/windows/hdrbatchwindow.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -12,10 +12,10 @@
 #include <iostream>
 
 #include "engine/core/RZ_settings.h"
-#include "gui/batchwindowhost.h"
-#include "gui/hdrrawdevelopmentwindow.h"
 #include "gui/kit/GUI_combobox.h"
 #include "gui/kit/GUI_lineedit.h"
+#include "gui/windows/batchwindowhost.h"
+#include "gui/windows/hdrrawdevelopmentwindow.h"
 #include "model/batchscan.h"
 #include "model/imageloader.h"
 

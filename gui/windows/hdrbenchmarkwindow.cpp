@@ -1,4 +1,4 @@
-#include "gui/hdrbenchmarkwindow.h"
+#include "gui/windows/hdrbenchmarkwindow.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "gui/hdrgradientwindow.h"
+#include "gui/windows/hdrgradientwindow.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

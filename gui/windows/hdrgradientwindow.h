@@ -4,7 +4,7 @@
 // GUI thread only.
 #pragma once
 
-#include "gui/picturechoicedialog.h"
+#include "gui/windows/picturechoicedialog.h"
 
 class HDRGradientWindow : public HDRPictureChoiceDialog
 {

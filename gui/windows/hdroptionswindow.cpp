@@ -1,5 +1,5 @@
 // Options dialog: constructor, frame (tabs and button row) and the program page.
-#include "gui/hdroptionswindow.h"
+#include "gui/windows/hdroptionswindow.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

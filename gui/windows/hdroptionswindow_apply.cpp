@@ -1,6 +1,6 @@
 // Options dialog: applying the widgets (rewrite "options.ini", push the calculation values into
 // the engine, hand the language to COptions), and the OK, cancel and close paths.
-#include "gui/hdroptionswindow.h"
+#include "gui/windows/hdroptionswindow.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>

@@ -1,6 +1,6 @@
 // Options dialog: the change slots that keep the pages consistent, the small pictures of the
 // calculation page, the help text of the current tab and the warnings about risky choices.
-#include "gui/hdroptionswindow.h"
+#include "gui/windows/hdroptionswindow.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>

@@ -1,5 +1,5 @@
 // Options dialog: the export, calculation, file-format and automatics pages.
-#include "gui/hdroptionswindow.h"
+#include "gui/windows/hdroptionswindow.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

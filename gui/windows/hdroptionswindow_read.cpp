@@ -1,7 +1,7 @@
 // Options dialog: the accessors that the rest of the program calls. Other code reads most
 // widgets directly through g_pOptionsWindow; what needs a rule (start folders, editors, the
 // luminance weights, the writer flags) is decoded here.
-#include "gui/hdroptionswindow.h"
+#include "gui/windows/hdroptionswindow.h"
 
 #include <FreeImage.h>
 

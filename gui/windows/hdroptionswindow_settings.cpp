@@ -4,7 +4,7 @@
 // The file is written only by applyClicked() (hdroptionswindow_apply.cpp), always complete and
 // in one fixed key order. Loading is tolerant: a key that is missing leaves its widget alone
 // or falls back as noted at each step, so an old or hand-edited file still loads.
-#include "gui/hdroptionswindow.h"
+#include "gui/windows/hdroptionswindow.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -1,5 +1,5 @@
 // The picker's construction, its values and their setters, the modes and the spin boxes.
-#include "gui/hdrpositionpicker.h"
+#include "gui/windows/hdrpositionpicker.h"
 
 #include "engine/preview/RZ_colorcircle.h"
 #include "gui/kit/GUI_combobox.h"

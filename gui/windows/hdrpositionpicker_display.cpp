@@ -1,13 +1,13 @@
 // The picker's display: drawing the parameter over the current picture, the mouse on the
 // display with its hit test, the adaptation to a new series, and picking a position or a
 // colour from the central image view through the input grab.
-#include "gui/hdrpositionpicker.h"
+#include "gui/windows/hdrpositionpicker.h"
 
 #include "engine/core/RZ_math.h"
 #include "engine/preview/RZ_positionbox.h"
-#include "gui/hdrimagepreview.h"
 #include "gui/kit/GUI_combobox.h"
 #include "gui/kit/hdrcursor.h"
+#include "gui/views/hdrimagepreview.h"
 #include "kit/helpermath.h"
 #include "model/exposureseries.h"
 #include "runtime/hdrpixmapcreator.h"

@@ -1,6 +1,6 @@
 // The curve picker: the two preset families with their combos, recognising a preset in a
 // curve, and the curve files (also the per-user curve clipboard "spline.ini").
-#include "gui/hdrpositionpicker.h"
+#include "gui/windows/hdrpositionpicker.h"
 
 #include "gui/kit/GUI_combobox.h"
 #include "gui/kit/GUI_widgetbase.h"

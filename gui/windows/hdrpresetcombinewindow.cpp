@@ -1,4 +1,4 @@
-#include "gui/hdrpresetcombinewindow.h"
+#include "gui/windows/hdrpresetcombinewindow.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -13,12 +13,12 @@
 
 #include <algorithm>
 
-#include "gui/hdrpresetgroupbox.h"
-#include "gui/hdrpresetsdockwidget.h"
+#include "gui/docks/hdrpresetgroupbox.h"
+#include "gui/docks/hdrpresetsdockwidget.h"
+#include "gui/docks/presetsdockhost.h"
 #include "gui/kit/GUI_combobox.h"
 #include "gui/kit/GUI_widgetbase.h"
 #include "gui/kit/hdrexposurelabel.h"
-#include "gui/presetsdockhost.h"
 #include "model/hdrstatistic.h"
 #include "model/postprocessing.h"
 #include "runtime/stylesheetcodes.h"

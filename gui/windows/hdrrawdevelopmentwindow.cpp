@@ -2,7 +2,7 @@
 // frame and widgets. Settings file, defaults and queries: hdrrawdevelopmentwindow_settings;
 // slots and event handlers: hdrrawdevelopmentwindow_behaviour.
 
-#include "gui/hdrrawdevelopmentwindow.h"
+#include "gui/windows/hdrrawdevelopmentwindow.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>

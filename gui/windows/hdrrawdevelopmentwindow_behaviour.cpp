@@ -1,9 +1,9 @@
 // Load-options dialog: show and close handling, white balance, the single-choice button
 // groups, the enabling rules, the remembered group states and the de-ghosting mirror.
 
-#include "gui/hdrrawdevelopmentwindow.h"
+#include "gui/windows/hdrrawdevelopmentwindow.h"
 
-#include "gui/hdroperatordockwidget.h"
+#include "gui/docks/hdroperatordockwidget.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 // Load-options dialog: "rawdev.ini", the defaults and the queries the program reads.
 
-#include "gui/hdrrawdevelopmentwindow.h"
-#include "gui/hdroperatordockwidget.h"
+#include "gui/windows/hdrrawdevelopmentwindow.h"
+#include "gui/docks/hdroperatordockwidget.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>

@@ -1,4 +1,4 @@
-#include "gui/hdrrawformatwindow.h"
+#include "gui/windows/hdrrawformatwindow.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -9,10 +9,10 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "gui/hdrshortcutwindow.h"
 #include "gui/kit/GUI_combobox.h"
 #include "gui/kit/GUI_widgetbase.h"
 #include "gui/kit/hdrcollapsible.h"
+#include "gui/windows/hdrshortcutwindow.h"
 #include "model/cameralist.h"
 #include "model/programversion.h"
 #include "platform/checkedsave.h"

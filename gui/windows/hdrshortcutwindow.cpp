@@ -1,4 +1,4 @@
-#include "gui/hdrshortcutwindow.h"
+#include "gui/windows/hdrshortcutwindow.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 // Usage statistics window.
 
-#include "gui/hdrstatisticwindow.h"
+#include "gui/windows/hdrstatisticwindow.h"
 
 #include "gui/kit/GUI_widgetbase.h"
 #include "model/hdrstatistic.h"

@@ -1,5 +1,5 @@
 // The interface colour window and the labels of its colour field and swatch.
-#include "gui/hdrstyleselectwindow.h"
+#include "gui/windows/hdrstyleselectwindow.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

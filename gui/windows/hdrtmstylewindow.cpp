@@ -1,4 +1,4 @@
-#include "gui/hdrtmstylewindow.h"
+#include "gui/windows/hdrtmstylewindow.h"
 
 #include <QGridLayout>
 #include <QLabel>

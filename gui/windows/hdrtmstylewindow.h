@@ -4,7 +4,7 @@
 // window builds it and a new project closes it; nothing opens it yet. GUI thread only.
 #pragma once
 
-#include "gui/picturechoicedialog.h"
+#include "gui/windows/picturechoicedialog.h"
 
 class HDRTMStyleWindow : public HDRPictureChoiceDialog
 {

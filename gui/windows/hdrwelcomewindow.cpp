@@ -1,4 +1,4 @@
-#include "gui/hdrwelcomewindow.h"
+#include "gui/windows/hdrwelcomewindow.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -9,7 +9,7 @@
 #include <iostream>
 
 #include "gui/kit/GUI_widgetbase.h"
-#include "gui/linkbrowser.h"
+#include "gui/windows/linkbrowser.h"
 
 namespace
 {

@@ -1,4 +1,4 @@
-#include "gui/linkbrowser.h"
+#include "gui/windows/linkbrowser.h"
 
 #include <QScrollBar>
 #include <QUrl>

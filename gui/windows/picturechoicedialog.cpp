@@ -1,4 +1,4 @@
-#include "gui/picturechoicedialog.h"
+#include "gui/windows/picturechoicedialog.h"
 
 #include <QPushButton>
 

@@ -1,4 +1,4 @@
-#include "gui/sequenceplayer.h"
+#include "gui/windows/sequenceplayer.h"
 
 #include <algorithm>
 #include <cmath>

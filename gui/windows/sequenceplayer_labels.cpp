@@ -1,7 +1,7 @@
 // The sequence player's picture and timeline: placing and rendering their frames through
 // the engine's sequence renderers, painting them, the file name over the picture and the
 // position line and dragging on the timeline.
-#include "gui/sequenceplayer.h"
+#include "gui/windows/sequenceplayer.h"
 
 #include "engine/core/RZ_system.h"
 #include "engine/preview/RZ_sequence.h"

@@ -1,13 +1,13 @@
 // The sequence player window: building it, opening and closing, the timer that steps the
 // play, the controls and the two bars.
-#include "gui/sequenceplayer.h"
+#include "gui/windows/sequenceplayer.h"
 
 #include "engine/core/RZ_system.h"
 #include "gui/kit/GUI_draw.h"
 #include "gui/kit/GUI_slider.h"
 #include "gui/kit/GUI_widgetbase.h"
 #include "gui/kit/hdrslider.h"
-#include "gui/toolwindowframe.h"
+#include "gui/windows/toolwindowframe.h"
 #include "model/exposureseries.h"
 #include "runtime/themeicon.h"
 

@@ -1,4 +1,4 @@
-#include "gui/srcomparewindow.h"
+#include "gui/windows/srcomparewindow.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>
@@ -14,7 +14,7 @@
 
 #include "gui/kit/GUI_widgetbase.h"
 #include "gui/kit/shortcutshelper.h"
-#include "gui/srcompareimage.h"
+#include "gui/views/srcompareimage.h"
 #include "kit/helpermath.h"
 #include "runtime/themeicon.h"
 #include "runtime/translate.h"

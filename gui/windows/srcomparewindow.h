@@ -5,7 +5,7 @@
 // a compare request (CSRCompareRequest) and calls Show. GUI thread only.
 //
 // Parts: the top controls (display mode, radar, zoom), the info area (captions), the image
-// area (CSuRe_Image, gui/srcompareimage.h) and the page controls (accept, discard).
+// area (CSuRe_Image, gui/views/srcompareimage.h) and the page controls (accept, discard).
 #pragma once
 
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "gui/toolwindowframe.h"
+#include "gui/windows/toolwindowframe.h"
 
 #include <QGuiApplication>
 #include <QPainter>

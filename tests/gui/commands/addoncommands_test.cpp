@@ -8,11 +8,11 @@
 
 #include <vector>
 
-#include "gui/addoncommands.h"
+#include "gui/commands/addoncommands.h"
 #include "gui/kit/hdrdialogs.h"
-#include "guitestsupport.h"
 #include "model/programversion.h"
 #include "test_registry.h"
+#include "tests/gui/guitestsupport.h"
 
 namespace {
 

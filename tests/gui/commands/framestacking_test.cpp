@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "gui/framestacking.h"
+#include "gui/commands/framestacking.h"
 #include "runtime/hdrprogresswindow.h"
 #include "test_registry.h"
 

@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "engine/core/RZ_memory.h"
-#include "gui/usertexturecommands.h"
-#include "guitestsupport.h"
+#include "gui/commands/usertexturecommands.h"
 #include "model/usertexturefromimage.h"
 #include "model/usertextures.h"
 #include "runtime/hdrprogresswindow.h"
 #include "test_registry.h"
+#include "tests/gui/guitestsupport.h"
 
 namespace {
 

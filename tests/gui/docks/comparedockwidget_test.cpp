@@ -15,13 +15,13 @@
 #include <memory>
 #include <vector>
 
-#include "../shared/photoload.h"
 #include "engine/RZ_calc.h"
-#include "gui/comparedockwidget.h"
-#include "gui/hdroptionswindow.h"
-#include "gui/luminancebar.h"
-#include "guitestsupport.h"
+#include "gui/docks/comparedockwidget.h"
+#include "gui/views/luminancebar.h"
+#include "gui/windows/hdroptionswindow.h"
 #include "test_registry.h"
+#include "tests/gui/guitestsupport.h"
+#include "tests/shared/photoload.h"
 
 namespace {
 

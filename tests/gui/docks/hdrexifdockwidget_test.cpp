@@ -7,7 +7,7 @@
 #include <QTextBrowser>
 #include <QtTest>
 
-#include "gui/hdrexifdockwidget.h"
+#include "gui/docks/hdrexifdockwidget.h"
 #include "gui/kit/hdrcollapsible.h"
 #include "model/exposureseries.h"
 #include "platform/desktop.h"

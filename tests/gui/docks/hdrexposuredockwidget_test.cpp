@@ -17,18 +17,18 @@
 #include <string>
 #include <vector>
 
-#include "../shared/exposurefixture.h"
-#include "../shared/photoload.h"
+#include "tests/shared/exposurefixture.h"
+#include "tests/shared/photoload.h"
 #include "engine/RZ_calc.h"
-#include "nulldockhost.h"
-#include "gui/hdrexposuredockwidget.h"
-#include "gui/hdrexposuregroupbox.h"
+#include "tests/gui/nulldockhost.h"
+#include "gui/docks/hdrexposuredockwidget.h"
+#include "gui/docks/hdrexposuregroupbox.h"
 #include "gui/kit/GUI_combobox.h"
 #include "gui/kit/hdrexposurelabel.h"
 #include "gui/kit/hdrslider.h"
 #include "model/exposure.h"
 #include "model/exposureseries.h"
-#include "guitestsupport.h"
+#include "tests/gui/guitestsupport.h"
 #include "test_registry.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "gui/hdrhistogramdockwidget.h"
+#include "gui/docks/hdrhistogramdockwidget.h"
 #include "test_registry.h"
 
 class HDRHistogramDockWidgetTest : public QObject

@@ -8,11 +8,11 @@
 #include <QTextBrowser>
 #include <QtTest>
 
-#include "gui/hdrinfodockwidget.h"
-#include "gui/hdroptionswindow.h"
+#include "gui/docks/hdrinfodockwidget.h"
 #include "gui/kit/hdrdialogs.h"
-#include "guitestsupport.h"
+#include "gui/windows/hdroptionswindow.h"
 #include "test_registry.h"
+#include "tests/gui/guitestsupport.h"
 
 namespace {
 

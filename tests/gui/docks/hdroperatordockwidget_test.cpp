@@ -23,18 +23,18 @@
 #include <memory>
 #include <vector>
 
-#include "../shared/photoload.h"
+#include "tests/shared/photoload.h"
 #include "engine/RZ_calc.h"
 #include "engine/core/RZ_settings.h"
-#include "gui/hdroperatordockwidget.h"
-#include "gui/hdrrawdevelopmentwindow.h"
+#include "gui/docks/hdroperatordockwidget.h"
+#include "gui/windows/hdrrawdevelopmentwindow.h"
 #include "gui/kit/GUI_combobox.h"
 #include "gui/kit/hdrslider.h"
 #include "model/exposure.h"
 #include "model/exposureseries.h"
 #include "model/hdroperators.h"
 #include "model/options.h"
-#include "guitestsupport.h"
+#include "tests/gui/guitestsupport.h"
 #include "test_registry.h"
 #include "tests/shared/buildpaths.h"
 

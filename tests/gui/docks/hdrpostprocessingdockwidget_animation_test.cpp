@@ -6,7 +6,7 @@
 #include <QtTest>
 
 #include "engine/core/RZ_settings.h"
-#include "gui/hdrpostprocessingdockwidget.h"
+#include "gui/docks/hdrpostprocessingdockwidget.h"
 #include "gui/kit/hdrslider.h"
 #include "model/postprocessing.h"
 #include "test_registry.h"

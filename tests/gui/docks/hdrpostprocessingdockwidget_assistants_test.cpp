@@ -11,14 +11,14 @@
 
 #include "engine/core/RZ_math.h"
 #include "engine/core/RZ_settings.h"
-#include "gui/hdrpostprocessingdockwidget.h"
+#include "gui/docks/hdrpostprocessingdockwidget.h"
 #include "gui/kit/GUI_combobox.h"
 #include "gui/kit/hdrslider.h"
 #include "model/postprocessing.h"
 #include "tests/shared/buildpaths.h"
 #include "tests/shared/stdoutcapture.h"
 #include "test_registry.h"
-#include "guitestsupport.h"
+#include "tests/gui/guitestsupport.h"
 
 #include <algorithm>
 #include <cmath>

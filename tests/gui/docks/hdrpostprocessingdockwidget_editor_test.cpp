@@ -11,11 +11,11 @@
 #include <QtTest>
 
 #include "engine/core/RZ_settings.h"
-#include "gui/hdrpositionpicker.h"
-#include "gui/hdrpostprocessingdockwidget.h"
+#include "gui/docks/hdrpostprocessingdockwidget.h"
 #include "gui/kit/GUI_combobox.h"
 #include "gui/kit/GUI_spinbox.h"
 #include "gui/kit/hdrslider.h"
+#include "gui/windows/hdrpositionpicker.h"
 #include "model/postprocessing.h"
 #include "test_registry.h"
 

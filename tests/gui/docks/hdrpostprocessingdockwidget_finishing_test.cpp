@@ -16,17 +16,17 @@
 
 #include "engine/core/RZ_settings.h"
 #include "engine/preview/RZ_radar.h"
-#include "gui/hdrpositionpicker.h"
-#include "gui/hdrpostprocessingdockwidget.h"
+#include "gui/windows/hdrpositionpicker.h"
+#include "gui/docks/hdrpostprocessingdockwidget.h"
 #include "gui/kit/GUI_combobox.h"
 #include "gui/kit/GUI_lineedit.h"
 #include "gui/kit/hdrcollapsible.h"
 #include "gui/kit/hdrslider.h"
-#include "gui/srcomparewindow.h"
+#include "gui/windows/srcomparewindow.h"
 #include "model/postprocessing.h"
 #include "tests/shared/stdoutcapture.h"
 #include "test_registry.h"
-#include "guitestsupport.h"
+#include "tests/gui/guitestsupport.h"
 
 #include <cstring>
 #include <memory>

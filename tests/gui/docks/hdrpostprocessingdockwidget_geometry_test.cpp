@@ -4,8 +4,8 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "gui/hdrpositionpicker.h"
-#include "gui/hdrpostprocessingdockwidget.h"
+#include "gui/docks/hdrpostprocessingdockwidget.h"
+#include "gui/windows/hdrpositionpicker.h"
 #include "model/postprocessing.h"
 #include "test_registry.h"
 

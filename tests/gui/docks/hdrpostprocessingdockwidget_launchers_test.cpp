@@ -10,15 +10,15 @@
 #include <QtTest>
 
 #include "engine/core/RZ_settings.h"
-#include "gui/hdroperatordockwidget.h"
-#include "gui/hdrpostprocessingdockwidget.h"
+#include "gui/docks/hdroperatordockwidget.h"
+#include "gui/docks/hdrpostprocessingdockwidget.h"
 #include "gui/kit/GUI_combobox.h"
 #include "model/exposureseries.h"
 #include "model/postprocessing.h"
 #include "tests/shared/stdoutcapture.h"
 #include "test_registry.h"
-#include "guitestsupport.h"
-#include "fakevariantbrowser.h"
+#include "tests/gui/guitestsupport.h"
+#include "tests/gui/fakevariantbrowser.h"
 
 #include <functional>
 #include <memory>

@@ -13,7 +13,7 @@
 #include <QtTest>
 
 #include "engine/core/RZ_settings.h"
-#include "gui/hdrpostprocessingdockwidget.h"
+#include "gui/docks/hdrpostprocessingdockwidget.h"
 #include "gui/kit/GUI_combobox.h"
 #include "gui/kit/hdrcollapsible.h"
 #include "gui/kit/hdrslider.h"
@@ -22,7 +22,7 @@
 #include "runtime/stylesheetcodes.h"
 #include "tests/shared/stdoutcapture.h"
 #include "test_registry.h"
-#include "guitestsupport.h"
+#include "tests/gui/guitestsupport.h"
 
 #include <memory>
 #include <vector>

@@ -9,8 +9,8 @@
 #include <QtTest>
 
 #include "engine/core/RZ_settings.h"
-#include "gui/hdrpositionpicker.h"
-#include "gui/hdrpostprocessingdockwidget.h"
+#include "gui/windows/hdrpositionpicker.h"
+#include "gui/docks/hdrpostprocessingdockwidget.h"
 #include "gui/kit/GUI_combobox.h"
 #include "gui/kit/GUI_lineedit.h"
 #include "gui/kit/hdrcollapsible.h"
@@ -19,7 +19,7 @@
 #include "tests/shared/buildpaths.h"
 #include "tests/shared/stdoutcapture.h"
 #include "test_registry.h"
-#include "guitestsupport.h"
+#include "tests/gui/guitestsupport.h"
 
 #include <cmath>
 #include <limits>

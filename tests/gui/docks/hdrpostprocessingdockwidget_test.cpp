@@ -16,13 +16,13 @@
 
 #include "engine/core/RZ_memory.h"
 #include "engine/frame/RZ_queries.h"
-#include "gui/hdrpostprocessingdockwidget.h"
+#include "gui/docks/hdrpostprocessingdockwidget.h"
 #include "gui/kit/GUI_lineedit.h"
 #include "gui/kit/hdrcollapsible.h"
 #include "model/postprocessing.h"
 #include "tests/shared/stdoutcapture.h"
 #include "test_registry.h"
-#include "guitestsupport.h"
+#include "tests/gui/guitestsupport.h"
 
 namespace {
 

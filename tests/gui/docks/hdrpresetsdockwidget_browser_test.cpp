@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
-#include "fakevariantbrowser.h"
-#include "presetsdocktestsupport.h"
 #include "test_registry.h"
+#include "tests/gui/fakevariantbrowser.h"
+#include "tests/gui/presetsdocktestsupport.h"
 
 using namespace presetstest;
 

@@ -10,7 +10,7 @@
 
 #include "tests/shared/buildpaths.h"
 #include "model/programversion.h"
-#include "presetsdocktestsupport.h"
+#include "tests/gui/presetsdocktestsupport.h"
 #include "test_registry.h"
 
 using namespace presetstest;

@@ -5,8 +5,8 @@
 
 #include "gui/kit/GUI_combobox.h"
 #include "gui/kit/GUI_lineedit.h"
-#include "presetsdocktestsupport.h"
 #include "test_registry.h"
+#include "tests/gui/presetsdocktestsupport.h"
 
 using namespace presetstest;
 

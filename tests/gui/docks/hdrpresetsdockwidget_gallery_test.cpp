@@ -14,8 +14,8 @@
 #include "model/exposure.h"
 #include "model/imagefileoutput.h"
 #include "platform/desktop.h"
-#include "presetsdocktestsupport.h"
 #include "test_registry.h"
+#include "tests/gui/presetsdocktestsupport.h"
 
 using namespace presetstest;
 

@@ -8,7 +8,7 @@
 #include <QtTest>
 
 #include "tests/shared/buildpaths.h"
-#include "presetsdocktestsupport.h"
+#include "tests/gui/presetsdocktestsupport.h"
 #include "test_registry.h"
 
 using namespace presetstest;

@@ -10,8 +10,8 @@
 #include <QSettings>
 #include <QtTest>
 
-#include "presetsdocktestsupport.h"
 #include "test_registry.h"
+#include "tests/gui/presetsdocktestsupport.h"
 
 using namespace presetstest;
 

@@ -18,12 +18,12 @@
 #include <functional>
 #include <vector>
 
-#include "../shared/photoload.h"
-#include "nulldockhost.h"
-#include "gui/hdrtimelinedockwidget.h"
+#include "tests/shared/photoload.h"
+#include "tests/gui/nulldockhost.h"
+#include "gui/docks/hdrtimelinedockwidget.h"
 #include "gui/kit/hdrdialogs.h"
 #include "gui/kit/hdrexposurelabel.h"
-#include "guitestsupport.h"
+#include "tests/gui/guitestsupport.h"
 #include "platform/platform.h"
 #include "test_registry.h"
 

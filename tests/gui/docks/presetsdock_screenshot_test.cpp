@@ -11,10 +11,10 @@
 #include "tests/shared/buildpaths.h"
 #include "engine/core/RZ_system.h"
 #include "engine/RZ_calc.h"
-#include "gui/hdrpresetcombinewindow.h"
+#include "gui/windows/hdrpresetcombinewindow.h"
 #include "gui/kit/GUI_combobox.h"
-#include "guitestsupport.h"
-#include "presetsdocktestsupport.h"
+#include "tests/gui/guitestsupport.h"
+#include "tests/gui/presetsdocktestsupport.h"
 #include "test_registry.h"
 
 namespace {

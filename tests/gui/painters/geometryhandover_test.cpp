@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "gui/geometryhandover.h"
-#include "gui/hdrpositionpicker.h"
+#include "gui/painters/geometryhandover.h"
+#include "gui/windows/hdrpositionpicker.h"
 #include "test_registry.h"
 
 class GeometryHandoverTest : public QObject

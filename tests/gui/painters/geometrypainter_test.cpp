@@ -23,17 +23,17 @@
 
 #include "engine/core/RZ_launchguard.h"
 #include "engine/core/RZ_system.h"
-#include "gui/cropwindow.h"
-#include "gui/geometrylabel.h"
-#include "gui/geometrypainter.h"
-#include "gui/geometrypaintercontrols.h"
-#include "gui/geometryslot.h"
-#include "gui/hdrpositionpicker.h"
+#include "gui/windows/cropwindow.h"
+#include "gui/views/geometrylabel.h"
+#include "gui/painters/geometrypainter.h"
+#include "gui/painters/geometrypaintercontrols.h"
+#include "gui/painters/geometryslot.h"
+#include "gui/windows/hdrpositionpicker.h"
 #include "gui/kit/GUI_button.h"
 #include "gui/kit/hdrslider.h"
 #include "gui/kit/shortcutshelper.h"
 #include "test_registry.h"
-#include "../shared/buildpaths.h"
+#include "tests/shared/buildpaths.h"
 
 namespace {
 

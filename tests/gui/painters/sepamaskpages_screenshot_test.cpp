@@ -10,17 +10,17 @@
 
 #include "engine/core/RZ_memory.h"
 #include "engine/core/RZ_system.h"
-#include "gui/hdrpostprocessingdockwidget.h"
+#include "gui/commands/usertexturecommands.h"
+#include "gui/docks/hdrpostprocessingdockwidget.h"
 #include "gui/kit/hdrdialogs.h"
-#include "gui/sepamaskcontrols.h"
-#include "gui/sepatexturedb.h"
-#include "gui/usertexturecommands.h"
-#include "guitestsupport.h"
+#include "gui/painters/sepamaskcontrols.h"
+#include "gui/painters/sepatexturedb.h"
 #include "model/usertextures.h"
 #include "runtime/hdrprogresswindow.h"
 #include "runtime/stylesheetcodes.h"
-#include "sepapanelstestsupport.h"
 #include "test_registry.h"
+#include "tests/gui/guitestsupport.h"
+#include "tests/gui/sepapanelstestsupport.h"
 
 #include <vector>
 

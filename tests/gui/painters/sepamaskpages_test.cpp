@@ -15,13 +15,13 @@
 #include "gui/kit/GUI_button.h"
 #include "gui/kit/GUI_combobox.h"
 #include "gui/kit/GUI_slider.h"
-#include "gui/sepamaskcontrols.h"
-#include "gui/sepatexturedb.h"
-#include "gui/sepathumbnail.h"
-#include "gui/usertexturecommands.h"
+#include "gui/painters/sepamaskcontrols.h"
+#include "gui/painters/sepatexturedb.h"
+#include "gui/painters/sepathumbnail.h"
+#include "gui/commands/usertexturecommands.h"
 #include "model/usertextures.h"
 #include "runtime/hdrprogresswindow.h"
-#include "sepapanelstestsupport.h"
+#include "tests/gui/sepapanelstestsupport.h"
 #include "test_registry.h"
 
 #include <vector>

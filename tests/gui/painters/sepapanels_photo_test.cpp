@@ -13,13 +13,13 @@
 #include "engine/core/RZ_system.h"
 #include "gui/kit/GUI_button.h"
 #include "gui/kit/GUI_combobox.h"
-#include "gui/sepacontrols.h"
-#include "gui/sepaimage.h"
-#include "gui/sepamaskcontrols.h"
-#include "guitestsupport.h"
+#include "gui/painters/sepacontrols.h"
+#include "gui/painters/sepaimage.h"
+#include "gui/painters/sepamaskcontrols.h"
 #include "model/sepastorage.h"
-#include "sepapanelstestsupport.h"
 #include "test_registry.h"
+#include "tests/gui/guitestsupport.h"
+#include "tests/gui/sepapanelstestsupport.h"
 
 using sepagui::CTestWindow;
 using Desc = CSePa_MaskDescription;

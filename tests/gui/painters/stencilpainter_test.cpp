@@ -25,12 +25,12 @@
 #include "gui/kit/GUI_widgetbase.h"
 #include "gui/kit/hdrdialogs.h"
 #include "gui/kit/shortcutshelper.h"
-#include "gui/stencillabel.h"
-#include "gui/stencilpainter.h"
+#include "gui/views/stencillabel.h"
+#include "gui/painters/stencilpainter.h"
 #include "runtime/hdrprogresswindow.h"
-#include "guitestsupport.h"
+#include "tests/gui/guitestsupport.h"
 #include "test_registry.h"
-#include "../shared/modalresponder.h"
+#include "tests/shared/modalresponder.h"
 
 namespace {
 

@@ -7,17 +7,17 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "gui/rawmodule.h"
-#include "gui/rawmodulecontrols.h"
-#include "gui/rawmodulecustom.h"
-#include "gui/rawmoduleexposures.h"
-#include "gui/rawmoduleimage.h"
-#include "guitestsupport.h"
-#include "rawmoduletestseries.h"
+#include "gui/raw/rawmodule.h"
+#include "gui/raw/rawmodulecontrols.h"
+#include "gui/raw/rawmodulecustom.h"
+#include "gui/raw/rawmoduleexposures.h"
+#include "gui/raw/rawmoduleimage.h"
+#include "tests/gui/guitestsupport.h"
+#include "tests/gui/rawmoduletestseries.h"
 #include "model/exposure.h"
 #include "model/exposureseries.h"
 #include "test_registry.h"
-#include "../shared/photoload.h"
+#include "tests/shared/photoload.h"
 
 namespace {
 

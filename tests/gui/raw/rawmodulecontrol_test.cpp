@@ -2,7 +2,7 @@
 // widget built from it, and an inactive control that refuses to show.
 #include <QtTest>
 
-#include "gui/rawmodulecontrol.h"
+#include "gui/raw/rawmodulecontrol.h"
 #include "test_registry.h"
 
 #include <cstdio>

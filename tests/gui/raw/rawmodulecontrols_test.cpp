@@ -4,15 +4,15 @@
 #include <QtTest>
 
 #include "gui/kit/GUI_button.h"
-#include "gui/rawmodule.h"
-#include "gui/rawmodulecontrols.h"
-#include "gui/rawmodulecustom.h"
-#include "gui/rawmoduleselector.h"
+#include "gui/raw/rawmodule.h"
+#include "gui/raw/rawmodulecontrols.h"
+#include "gui/raw/rawmodulecustom.h"
+#include "gui/raw/rawmoduleselector.h"
 #include "kit/helpermath.h"
 #include "runtime/themeicon.h"
 #include "model/exposureseries.h"
 #include "model/rawadjustdesc.h"
-#include "../shared/modalresponder.h"
+#include "tests/shared/modalresponder.h"
 #include "test_registry.h"
 
 #include <QShortcut>

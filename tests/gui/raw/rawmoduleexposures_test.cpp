@@ -2,10 +2,10 @@
 // choosing the right series index, thumbnails that wait until they are scrolled into view.
 #include <QtTest>
 
-#include "gui/rawmoduleexposures.h"
+#include "gui/raw/rawmoduleexposures.h"
 #include "model/exposureseries.h"
-#include "rawmoduletestseries.h"
 #include "test_registry.h"
+#include "tests/gui/rawmoduletestseries.h"
 
 #include <QScrollBar>
 

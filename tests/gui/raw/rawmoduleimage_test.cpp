@@ -4,14 +4,14 @@
 #include <QtTest>
 
 #include "gui/kit/GUI_button.h"
-#include "gui/rawmodule.h"
-#include "gui/rawmodulecontrols.h"
-#include "gui/rawmodulecustom.h"
-#include "gui/rawmoduleimage.h"
-#include "gui/rawmoduletop.h"
+#include "gui/raw/rawmodule.h"
+#include "gui/raw/rawmodulecontrols.h"
+#include "gui/raw/rawmodulecustom.h"
+#include "gui/raw/rawmoduleimage.h"
+#include "gui/raw/rawmoduletop.h"
 #include "model/exposureseries.h"
 #include "test_registry.h"
-#include "../shared/stdoutcapture.h"
+#include "tests/shared/stdoutcapture.h"
 
 #include <cmath>
 #include <vector>

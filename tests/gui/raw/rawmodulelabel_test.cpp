@@ -6,7 +6,7 @@
 #include <QtTest>
 
 #include "engine/core/RZ_settings.h"
-#include "gui/rawmodulelabel.h"
+#include "gui/raw/rawmodulelabel.h"
 #include "model/exposure.h"
 #include "test_registry.h"
 

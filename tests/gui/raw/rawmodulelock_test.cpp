@@ -5,7 +5,7 @@
 #include <QtTest>
 #include <QHBoxLayout>
 
-#include "gui/rawmodule.h"
+#include "gui/raw/rawmodule.h"
 #include "test_registry.h"
 
 namespace {

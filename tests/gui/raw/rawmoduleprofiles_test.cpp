@@ -4,8 +4,8 @@
 
 #include "gui/kit/GUI_button.h"
 #include "gui/kit/GUI_combobox.h"
-#include "gui/rawmodule.h"
-#include "gui/rawmoduleprofiles.h"
+#include "gui/raw/rawmodule.h"
+#include "gui/raw/rawmoduleprofiles.h"
 #include "model/rawadjustdesc.h"
 #include "test_registry.h"
 

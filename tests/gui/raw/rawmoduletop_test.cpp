@@ -4,7 +4,7 @@
 
 #include "gui/kit/GUI_button.h"
 #include "gui/kit/GUI_slider.h"
-#include "gui/rawmoduletop.h"
+#include "gui/raw/rawmoduletop.h"
 #include "runtime/themeicon.h"
 #include "test_registry.h"
 

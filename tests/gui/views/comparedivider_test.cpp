@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "gui/comparedivider.h"
+#include "gui/views/comparedivider.h"
 #include "test_registry.h"
 
 namespace {

@@ -10,10 +10,10 @@
 #include <climits>
 #include <vector>
 
-#include "gui/geometrylabel.h"
-#include "gui/geometryrules.h"
-#include "gui/geometryslot.h"
-#include "gui/hdrpositionpicker.h"
+#include "gui/painters/geometryrules.h"
+#include "gui/painters/geometryslot.h"
+#include "gui/views/geometrylabel.h"
+#include "gui/windows/hdrpositionpicker.h"
 #include "test_registry.h"
 
 namespace {

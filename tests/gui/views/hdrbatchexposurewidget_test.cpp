@@ -14,9 +14,9 @@
 
 #include <memory>
 
-#include "gui/hdrbatchexposurewidget.h"
-#include "gui/hdrbatchwindow.h"
-#include "batchseriestestsupport.h"
+#include "gui/views/hdrbatchexposurewidget.h"
+#include "gui/windows/hdrbatchwindow.h"
+#include "tests/gui/batchseriestestsupport.h"
 #include "test_registry.h"
 
 using batchtest::MakeRecord;

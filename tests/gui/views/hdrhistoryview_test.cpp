@@ -11,11 +11,11 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "gui/hdrhistoryview.h"
+#include "gui/views/hdrhistoryview.h"
 #include "gui/kit/GUI_combobox.h"
 #include "gui/kit/GUI_lineedit.h"
 #include "model/historystore.h"
-#include "../shared/modalresponder.h"
+#include "tests/shared/modalresponder.h"
 #include "test_registry.h"
 
 namespace {

@@ -15,10 +15,10 @@
 #include <QtTest>
 
 #include "engine/core/RZ_settings.h"
-#include "gui/hdrimagepreview.h"
 #include "gui/kit/GUI_combobox.h"
 #include "gui/kit/hdrcursor.h"
 #include "gui/kit/hdrslider.h"
+#include "gui/views/hdrimagepreview.h"
 #include "model/exposure.h"
 #include "model/exposureseries.h"
 #include "model/hdrstatistic.h"

@@ -12,8 +12,9 @@
 #include <cmath>
 #include <vector>
 
-#include "gui/hdrpanoramaview.h"
 #include "gui/kit/hdrcollapsible.h"
+#include "gui/views/hdrpanoramaview.h"
+#include "tests/shared/buildpaths.h"
 #include "test_registry.h"
 
 namespace {
@@ -230,7 +231,7 @@ private slots:
         }
         // The committed file written by this code: the next opening shows its switches.
         QFile::remove(View::SettingsPath());
-        QVERIFY(QFile::copy(QFINDTESTDATA("data/panorama.ini"), View::SettingsPath()));
+        QVERIFY(QFile::copy(buildpaths::InSource("/tests/gui/data/panorama.ini"), View::SettingsPath()));
         // QSettings keeps what it read per file and re-reads only when size or time differ:
         // the copy has the written file's size, so give it an older time.
         QFile copied(View::SettingsPath());

@@ -5,8 +5,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "gui/comparedivider.h"
-#include "gui/luminancebar.h"
+#include "gui/views/comparedivider.h"
+#include "gui/views/luminancebar.h"
 #include "test_registry.h"
 
 namespace {

@@ -15,11 +15,11 @@
 
 #include "engine/core/RZ_settings.h"
 #include "engine/core/RZ_system.h"
-#include "gui/hdrbenchmarkwindow.h"
-#include "gui/hdrrawformatwindow.h"
 #include "gui/kit/GUI_combobox.h"
-#include "guitestsupport.h"
+#include "gui/windows/hdrbenchmarkwindow.h"
+#include "gui/windows/hdrrawformatwindow.h"
 #include "test_registry.h"
+#include "tests/gui/guitestsupport.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include <memory>
 
-#include "gui/cropselection.h"
-#include "gui/cropwindow.h"
+#include "gui/windows/cropselection.h"
+#include "gui/windows/cropwindow.h"
 #include "gui/kit/shortcutshelper.h"
 #include "model/cropcaption.h"
 #include "model/croprecord.h"

@@ -13,9 +13,9 @@
 #include <memory>
 #include <vector>
 
-#include "gui/cropcontrols.h"
-#include "gui/cropselection.h"
-#include "gui/cropwindow.h"
+#include "gui/windows/cropcontrols.h"
+#include "gui/windows/cropselection.h"
+#include "gui/windows/cropwindow.h"
 #include "gui/kit/GUI_button.h"
 #include "gui/kit/GUI_combobox.h"
 #include "gui/kit/GUI_lineedit.h"

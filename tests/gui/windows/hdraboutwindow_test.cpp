@@ -6,8 +6,8 @@
 #include <QUrl>
 #include <QtTest>
 
-#include "guitestsupport.h"
-#include "gui/hdraboutwindow.h"
+#include "tests/gui/guitestsupport.h"
+#include "gui/windows/hdraboutwindow.h"
 #include "model/hdrstatistic.h"
 #include "platform/desktop.h"
 #include "test_registry.h"

@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "gui/hdralgorithmbrowser.h"
+#include "gui/windows/hdralgorithmbrowser.h"
 #include "test_registry.h"
 
 class HDRAlgorithmBrowserScreenshotTest : public QObject

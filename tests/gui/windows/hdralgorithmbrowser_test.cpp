@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "gui/hdralgorithmbrowser.h"
+#include "gui/windows/hdralgorithmbrowser.h"
 #include "test_registry.h"
 
 namespace {

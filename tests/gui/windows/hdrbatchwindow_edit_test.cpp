@@ -12,13 +12,13 @@
 
 #include <memory>
 
-#include "gui/batchwindowhost.h"
-#include "gui/hdrbatchexposurewidget.h"
-#include "gui/hdrbatchwindow.h"
+#include "gui/windows/batchwindowhost.h"
+#include "gui/views/hdrbatchexposurewidget.h"
+#include "gui/windows/hdrbatchwindow.h"
 #include "gui/kit/hdrdialogs.h"
-#include "batchseriestestsupport.h"
-#include "guitestsupport.h"
-#include "../shared/modalresponder.h"
+#include "tests/gui/batchseriestestsupport.h"
+#include "tests/gui/guitestsupport.h"
+#include "tests/shared/modalresponder.h"
 #include "test_registry.h"
 
 using batchtest::MakeRecord;

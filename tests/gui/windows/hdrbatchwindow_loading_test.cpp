@@ -13,17 +13,17 @@
 
 #include <memory>
 
-#include "batchseriestestsupport.h"
 #include "engine/core/RZ_settings.h"
-#include "gui/batchwindowhost.h"
-#include "gui/hdrbatchexposurewidget.h"
-#include "gui/hdrbatchwindow.h"
-#include "gui/hdroperatordockwidget.h"
+#include "gui/docks/hdroperatordockwidget.h"
 #include "gui/kit/GUI_combobox.h"
 #include "gui/kit/GUI_lineedit.h"
-#include "guitestsupport.h"
+#include "gui/views/hdrbatchexposurewidget.h"
+#include "gui/windows/batchwindowhost.h"
+#include "gui/windows/hdrbatchwindow.h"
 #include "model/imageloader.h"
 #include "test_registry.h"
+#include "tests/gui/batchseriestestsupport.h"
+#include "tests/gui/guitestsupport.h"
 
 namespace {
 

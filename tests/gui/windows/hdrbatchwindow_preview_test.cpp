@@ -15,11 +15,11 @@
 
 #include "engine/core/RZ_settings.h"
 #include "engine/core/RZ_system.h"
-#include "gui/batchwindowhost.h"
-#include "gui/hdrbatchexposurewidget.h"
-#include "gui/hdrbatchwindow.h"
-#include "batchseriestestsupport.h"
-#include "guitestsupport.h"
+#include "gui/windows/batchwindowhost.h"
+#include "gui/views/hdrbatchexposurewidget.h"
+#include "gui/windows/hdrbatchwindow.h"
+#include "tests/gui/batchseriestestsupport.h"
+#include "tests/gui/guitestsupport.h"
 #include "model/batchpreview.h"
 #include "test_registry.h"
 

@@ -13,12 +13,12 @@
 
 #include "engine/core/RZ_settings.h"
 #include "engine/core/RZ_system.h"
-#include "gui/batchwindowhost.h"
-#include "gui/hdrbatchwindow.h"
-#include "gui/hdroperatordockwidget.h"
+#include "gui/docks/hdroperatordockwidget.h"
 #include "gui/kit/GUI_lineedit.h"
-#include "guitestsupport.h"
+#include "gui/windows/batchwindowhost.h"
+#include "gui/windows/hdrbatchwindow.h"
 #include "test_registry.h"
+#include "tests/gui/guitestsupport.h"
 
 namespace {
 

@@ -20,13 +20,13 @@
 #include <memory>
 
 #include "engine/core/RZ_settings.h"
-#include "gui/batchwindowhost.h"
-#include "gui/hdrbatchwindow.h"
-#include "gui/hdroperatordockwidget.h"
+#include "gui/windows/batchwindowhost.h"
+#include "gui/windows/hdrbatchwindow.h"
+#include "gui/docks/hdroperatordockwidget.h"
 #include "gui/kit/GUI_combobox.h"
 #include "gui/kit/GUI_lineedit.h"
-#include "guitestsupport.h"
-#include "../shared/modalresponder.h"
+#include "tests/gui/guitestsupport.h"
+#include "tests/shared/modalresponder.h"
 #include "test_registry.h"
 
 namespace {

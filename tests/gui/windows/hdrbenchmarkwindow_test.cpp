@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "engine/core/RZ_settings.h"
-#include "gui/hdrbenchmarkwindow.h"
+#include "gui/windows/hdrbenchmarkwindow.h"
 #include "model/postprocessing.h"
 #include "test_registry.h"
 #include "tests/shared/buildpaths.h"

@@ -15,13 +15,13 @@
 #include <thread>
 
 #include "engine/core/RZ_settings.h"
-#include "gui/hdroptionswindow.h"
 #include "gui/kit/GUI_combobox.h"
 #include "gui/kit/GUI_lineedit.h"
 #include "gui/kit/hdrcollapsible.h"
 #include "gui/kit/hdrslider.h"
-#include "guitestsupport.h"
+#include "gui/windows/hdroptionswindow.h"
 #include "test_registry.h"
+#include "tests/gui/guitestsupport.h"
 
 namespace {
 

@@ -19,15 +19,15 @@
 #include <vector>
 
 #include "engine/RZ_calc.h"
-#include "gui/hdroptionswindow.h"
 #include "gui/kit/GUI_combobox.h"
 #include "gui/kit/GUI_lineedit.h"
 #include "gui/kit/hdrcollapsible.h"
 #include "gui/kit/hdrslider.h"
-#include "guitestsupport.h"
+#include "gui/windows/hdroptionswindow.h"
 #include "model/options.h"
 #include "runtime/hdrprogresswindow.h"
 #include "test_registry.h"
+#include "tests/gui/guitestsupport.h"
 
 namespace {
 

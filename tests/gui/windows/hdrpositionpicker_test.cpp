@@ -23,12 +23,13 @@
 #include <unistd.h>
 
 #include "gui/globalstate.h"
-#include "gui/hdrpositionpicker.h"
+#include "gui/windows/hdrpositionpicker.h"
 #include "gui/kit/GUI_combobox.h"
 #include "gui/kit/hdrcollapsible.h"
-#include "gui/previewlabel.h"
+#include "gui/views/previewlabel.h"
 #include "model/exposureseries.h"
-#include "../shared/modalresponder.h"
+#include "tests/shared/modalresponder.h"
+#include "tests/shared/buildpaths.h"
 #include "test_registry.h"
 
 namespace {
@@ -378,13 +379,13 @@ private slots:
         QCOMPARE(spy.count(), 0);  // the reader itself neither redraws nor emits
 
         // The committed file written by this code: the keys are read one by one.
-        QSettings fixture(QFINDTESTDATA("data/positionpicker_curve.ini"), QSettings::IniFormat);
+        QSettings fixture(buildpaths::InSource("/tests/gui/data/positionpicker_curve.ini"), QSettings::IniFormat);
         const float written[12] = {0, 0.125f, 0.2f, 0.3f, 0.45f, 0.5f, 0.55f, 0.6f, 0.8f, 0.85f, 1, 0.9f};
         for (int k = 1; k <= 6; ++k) {
             QCOMPARE(fixture.value(QStringLiteral("x%1").arg(k)).toFloat(), written[2 * (k - 1)]);
             QCOMPARE(fixture.value(QStringLiteral("y%1").arg(k)).toFloat(), written[2 * (k - 1) + 1]);
         }
-        q.SplineFromSettings(QFINDTESTDATA("data/positionpicker_curve.ini"));
+        q.SplineFromSettings(buildpaths::InSource("/tests/gui/data/positionpicker_curve.ini"));
         points(q, v, 6);
         QCOMPARE(QVector<float>(v, v + 12), QVector<float>(written, written + 12));
 

@@ -8,10 +8,10 @@
 
 #include <memory>
 
-#include "gui/hdrpresetcombinewindow.h"
 #include "gui/kit/GUI_combobox.h"
-#include "presetsdocktestsupport.h"
+#include "gui/windows/hdrpresetcombinewindow.h"
 #include "test_registry.h"
+#include "tests/gui/presetsdocktestsupport.h"
 
 using namespace presetstest;
 

@@ -18,12 +18,12 @@
 
 #include "engine/core/RZ_settings.h"
 #include "engine/preview/RZ_diagrams.h"
-#include "gui/hdrrawdevelopmentwindow.h"
 #include "gui/kit/GUI_combobox.h"
 #include "gui/kit/hdrcollapsible.h"
 #include "gui/kit/hdrslider.h"
-#include "guitestsupport.h"
+#include "gui/windows/hdrrawdevelopmentwindow.h"
 #include "test_registry.h"
+#include "tests/gui/guitestsupport.h"
 
 namespace {
 

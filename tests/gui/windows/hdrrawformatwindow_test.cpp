@@ -11,9 +11,9 @@
 #include <QUrl>
 #include <QtTest>
 
-#include "gui/hdrrawformatwindow.h"
 #include "gui/kit/GUI_combobox.h"
 #include "gui/kit/hdrcollapsible.h"
+#include "gui/windows/hdrrawformatwindow.h"
 #include "platform/desktop.h"
 #include "test_registry.h"
 

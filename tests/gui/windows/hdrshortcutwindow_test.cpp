@@ -12,11 +12,11 @@
 #include <QUrl>
 #include <QtTest>
 
-#include "gui/hdrshortcutwindow.h"
+#include "gui/windows/hdrshortcutwindow.h"
 #include "gui/kit/hdrcollapsible.h"
 #include "gui/kit/shortcutshelper.h"
 #include "platform/desktop.h"
-#include "guitestsupport.h"
+#include "tests/gui/guitestsupport.h"
 #include "test_registry.h"
 
 namespace

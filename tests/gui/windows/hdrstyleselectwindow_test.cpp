@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/RZ_calc.h"
-#include "gui/hdrstyleselectwindow.h"
+#include "gui/windows/hdrstyleselectwindow.h"
 #include "test_registry.h"
 
 namespace {

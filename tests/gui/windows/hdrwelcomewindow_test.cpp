@@ -8,8 +8,8 @@
 #include <QtTest>
 
 #include "../app/apptestsupport.h"
-#include "guitestsupport.h"
-#include "gui/hdrwelcomewindow.h"
+#include "tests/gui/guitestsupport.h"
+#include "gui/windows/hdrwelcomewindow.h"
 #include "platform/desktop.h"
 #include "test_registry.h"
 

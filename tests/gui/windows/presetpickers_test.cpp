@@ -9,15 +9,15 @@
 #include <QThread>
 #include <QtTest>
 
-#include "../shared/modalresponder.h"
 #include "engine/RZ_calc.h"
 #include "engine/core/RZ_memory.h"
-#include "gui/hdrgradientwindow.h"
-#include "gui/hdrtmstylewindow.h"
-#include "gui/textureselector.h"
-#include "guitestsupport.h"
+#include "gui/painters/textureselector.h"
+#include "gui/windows/hdrgradientwindow.h"
+#include "gui/windows/hdrtmstylewindow.h"
 #include "runtime/stylesheetcodes.h"
 #include "test_registry.h"
+#include "tests/gui/guitestsupport.h"
+#include "tests/shared/modalresponder.h"
 
 namespace {
 

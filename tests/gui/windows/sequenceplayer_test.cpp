@@ -7,7 +7,8 @@
 
 #include <cmath>
 
-#include "gui/sequenceplayer.h"
+#include "gui/windows/sequenceplayer.h"
+#include "tests/shared/buildpaths.h"
 #include "test_registry.h"
 
 namespace {
@@ -160,7 +161,7 @@ private slots:
     void projectKeys()
     {
         // The committed file written by this code, read key by key and written back the same.
-        QSettings fixture(QFINDTESTDATA("data/sequenceplayer_project.ini"), QSettings::IniFormat);
+        QSettings fixture(buildpaths::InSource("/tests/gui/data/sequenceplayer_project.ini"), QSettings::IniFormat);
         const Param read = Param::ReadProject(fixture);
         QCOMPARE(read.ePlayMode, Param::ePM_BACKWARD);
         QVERIFY(!read.bImageBlend);
@@ -175,7 +176,7 @@ private slots:
             QSettings written(path, QSettings::IniFormat);
             read.WriteProject(written);
         }
-        QFile a(QFINDTESTDATA("data/sequenceplayer_project.ini")), b(path);
+        QFile a(buildpaths::InSource("/tests/gui/data/sequenceplayer_project.ini")), b(path);
         QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
         QCOMPARE(b.readAll(), a.readAll());
 

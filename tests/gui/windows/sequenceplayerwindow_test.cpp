@@ -16,10 +16,10 @@
 
 #include "gui/kit/GUI_slider.h"
 #include "gui/kit/hdrslider.h"
-#include "gui/sequenceplayer.h"
+#include "gui/windows/sequenceplayer.h"
 #include "model/exposureseries.h"
 #include "test_registry.h"
-#include "../shared/exposurefixture.h"
+#include "tests/shared/exposurefixture.h"
 
 namespace {
 

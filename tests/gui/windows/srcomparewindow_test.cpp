@@ -21,10 +21,10 @@
 
 #include "engine/RZ_calc.h"
 #include "gui/kit/shortcutshelper.h"
-#include "gui/srcompareimage.h"
-#include "gui/srcomparewindow.h"
-#include "guitestsupport.h"
+#include "gui/views/srcompareimage.h"
+#include "gui/windows/srcomparewindow.h"
 #include "test_registry.h"
+#include "tests/gui/guitestsupport.h"
 #include "tests/shared/photoload.h"
 
 namespace
