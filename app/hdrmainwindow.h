@@ -54,13 +54,13 @@
 #include "app/mainwindowdialogs.h"
 #include "app/resultsaveservices.h"
 #include "engine/core/RZ_rawadjust.h"
-#include "gui/addoncommands.h"
-#include "gui/comparedockwidget.h"
-#include "gui/dockhost.h"
-#include "gui/framestacking.h"
-#include "gui/hdrimagepreview.h"
-#include "gui/srcomparewindow.h"
-#include "gui/usertexturecommands.h"
+#include "gui/commands/addoncommands.h"
+#include "gui/docks/comparedockwidget.h"
+#include "gui/docks/dockhost.h"
+#include "gui/commands/framestacking.h"
+#include "gui/views/hdrimagepreview.h"
+#include "gui/windows/srcomparewindow.h"
+#include "gui/commands/usertexturecommands.h"
 #include "model/serieshost.h"
 #include "model/texturecatalogue.h"
 #include "model/usertextures.h"
@@ -776,7 +776,7 @@ public:
     void ResetCropWindows();
 
     // ---- Workflow steps of later work: placeholders (hdrmainwindow_slots.cpp) ------------
-    // Each records its call in the placeholder log (gui/placeholdercalls.h).
+    // Each records its call in the placeholder log (gui/commands/placeholdercalls.h).
     // ---- Opening (hdrmainwindow_open.cpp) ----
     // Opens files (the series dialog for none) as a series: capped at 1000, sorted,
     // checked, then added; forceNewProject starts from an empty project.

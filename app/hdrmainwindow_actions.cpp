@@ -10,9 +10,9 @@
 #include <QMenu>
 #include <QPushButton>
 
-#include "gui/hdroptionswindow.h"
 #include "gui/kit/GUI_combobox.h"
 #include "gui/kit/GUI_widgetbase.h"
+#include "gui/windows/hdroptionswindow.h"
 #include "runtime/themeicon.h"
 
 // Resources of the application library (the "silk" icon theme). A static library's

@@ -1,13 +1,13 @@
 // Textures and add-ons through the main window: the start-up clean-up and scan, the
-// "Addons" menu slots and the drop of a package (forwarded to gui/addoncommands), the
+// "Addons" menu slots and the drop of a package (forwarded to gui/commands/addoncommands), the
 // add-on queries the docks ask, the system texture catalogue (model/texturecatalogue), and
-// the user textures of selective painting with their commands (gui/usertexturecommands).
+// the user textures of selective painting with their commands (gui/commands/usertexturecommands).
 // The window answers the commands' questions through its replaceable dialogs.
 // GUI thread only.
 #include "app/hdrmainwindow.h"
 
-#include "gui/addoncommands.h"
-#include "gui/hdroptionswindow.h"
+#include "gui/commands/addoncommands.h"
+#include "gui/windows/hdroptionswindow.h"
 #include "model/addonfiles.h"
 #include "model/texturecatalogue.h"
 #include "model/texturedatabase.h"

@@ -12,11 +12,11 @@
 #include <QToolBar>
 
 #include "engine/core/RZ_settings.h"
-#include "gui/hdrexifdockwidget.h"
-#include "gui/hdrexposuredockwidget.h"
-#include "gui/hdrhistogramdockwidget.h"
-#include "gui/hdrpresetsdockwidget.h"
-#include "gui/hdrimagepreview.h"
+#include "gui/docks/hdrexifdockwidget.h"
+#include "gui/docks/hdrexposuredockwidget.h"
+#include "gui/docks/hdrhistogramdockwidget.h"
+#include "gui/docks/hdrpresetsdockwidget.h"
+#include "gui/views/hdrimagepreview.h"
 #include "runtime/themeicon.h"
 #include "model/exposureseries.h"
 #include "model/options.h"

@@ -20,7 +20,7 @@
 #include "engine/core/RZ_memory.h"
 #include "engine/core/RZ_settings.h"
 #include "engine/core/RZ_zoom.h"
-#include "gui/hdroptionswindow.h"
+#include "gui/windows/hdroptionswindow.h"
 #include "model/croprecord.h"
 #include "model/depthanimation.h"
 #include "model/depthexport.h"

@@ -14,19 +14,19 @@
 #include <QToolBar>
 #include <cstdio>
 
-#include "gui/comparedockwidget.h"
-#include "gui/hdrexifdockwidget.h"
-#include "gui/hdrexposuredockwidget.h"
-#include "gui/hdrhistogramdockwidget.h"
-#include "gui/hdrimagepreview.h"
-#include "gui/hdrinfodockwidget.h"
-#include "gui/hdroperatordockwidget.h"
-#include "gui/hdroptionswindow.h"
-#include "gui/hdrpostprocessingdockwidget.h"
-#include "gui/hdrpresetsdockwidget.h"
-#include "gui/hdrtimelinedockwidget.h"
-#include "gui/hdrwelcomewindow.h"
+#include "gui/docks/comparedockwidget.h"
+#include "gui/docks/hdrexifdockwidget.h"
+#include "gui/docks/hdrexposuredockwidget.h"
+#include "gui/docks/hdrhistogramdockwidget.h"
+#include "gui/docks/hdrinfodockwidget.h"
+#include "gui/docks/hdroperatordockwidget.h"
+#include "gui/docks/hdrpostprocessingdockwidget.h"
+#include "gui/docks/hdrpresetsdockwidget.h"
+#include "gui/docks/hdrtimelinedockwidget.h"
 #include "gui/kit/GUI_combobox.h"
+#include "gui/views/hdrimagepreview.h"
+#include "gui/windows/hdroptionswindow.h"
+#include "gui/windows/hdrwelcomewindow.h"
 #include "model/project.h"
 
 namespace {

@@ -13,9 +13,9 @@
 #include <new>
 
 #include "engine/RZ_calc.h"
-#include "gui/hdroperatordockwidget.h"
-#include "gui/hdroptionswindow.h"
+#include "gui/docks/hdroperatordockwidget.h"
 #include "gui/kit/hdrslider.h"
+#include "gui/windows/hdroptionswindow.h"
 #include "model/exposure.h"
 #include "model/exposureseries.h"
 #include "model/imagefileoutput.h"

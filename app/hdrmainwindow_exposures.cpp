@@ -1,6 +1,6 @@
 // The exposure list's reports (remove a picture, synthetic copy, exposure value, global
 // weight, switch a picture on or off) and the host object through which the exposure list
-// and undo timeline docks reach this window (gui/dockhost.h). Every report changes the
+// and undo timeline docks reach this window (gui/docks/dockhost.h). Every report changes the
 // series, fuses again in real-time mode inside a progress scope and refreshes the views;
 // without real-time mode it only flags the change. GUI thread only.
 #include "app/hdrmainwindow.h"
@@ -10,11 +10,11 @@
 
 #include <cmath>
 
-#include "gui/dockhost.h"
-#include "gui/hdrexposuredockwidget.h"
-#include "gui/hdrimagepreview.h"
+#include "gui/commands/placeholdercalls.h"
+#include "gui/docks/dockhost.h"
+#include "gui/docks/hdrexposuredockwidget.h"
 #include "gui/kit/hdrdialogs.h"
-#include "gui/placeholdercalls.h"
+#include "gui/views/hdrimagepreview.h"
 #include "model/exposure.h"
 #include "model/exposureseries.h"
 #include "model/options.h"

@@ -1,5 +1,5 @@
 // Frame stacking through the main window: the slot of the command and the window's part of
-// it (IFrameStackingHost). The command itself lives in gui/framestacking; it asks the window
+// it (IFrameStackingHost). The command itself lives in gui/commands/framestacking; it asks the window
 // for the filter plug-in state, a new project, the settings of the two settings dialogs,
 // the dialog memory and the luminance sliders, and puts its questions through the window's
 // replaceable dialogs. GUI thread only.
@@ -8,9 +8,9 @@
 #include <QDir>
 #include <QThread>
 
-#include "gui/hdroptionswindow.h"
-#include "gui/hdrrawdevelopmentwindow.h"
 #include "gui/kit/GUI_combobox.h"
+#include "gui/windows/hdroptionswindow.h"
+#include "gui/windows/hdrrawdevelopmentwindow.h"
 
 void HDRMainWindow::loadAndStackImages()
 {

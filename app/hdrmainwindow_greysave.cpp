@@ -6,7 +6,7 @@
 
 #include <new>
 
-#include "gui/hdroptionswindow.h"
+#include "gui/windows/hdroptionswindow.h"
 #include "model/exposureseries.h"
 #include "runtime/hdrprogresswindow.h"
 #include "runtime/translate.h"

@@ -25,12 +25,12 @@
 #include <iostream>
 
 #include "engine/core/RZ_settings.h"
-#include "gui/hdrbatchwindow.h"
-#include "gui/hdroperatordockwidget.h"
-#include "gui/hdroptionswindow.h"
-#include "gui/hdrpostprocessingdockwidget.h"
-#include "gui/hdrrawdevelopmentwindow.h"
-#include "gui/placeholdercalls.h"
+#include "gui/commands/placeholdercalls.h"
+#include "gui/docks/hdroperatordockwidget.h"
+#include "gui/docks/hdrpostprocessingdockwidget.h"
+#include "gui/windows/hdrbatchwindow.h"
+#include "gui/windows/hdroptionswindow.h"
+#include "gui/windows/hdrrawdevelopmentwindow.h"
 #include "model/exposureseries.h"
 #include "model/hdrstatistic.h"
 #include "model/imagedecoder.h"

@@ -15,7 +15,7 @@
 
 #include "engine/core/RZ_settings.h"
 #include "engine/core/RZ_zoom.h"
-#include "gui/hdrhistoryview.h"
+#include "gui/views/hdrhistoryview.h"
 #include "model/exposure.h"
 #include "model/exposureseries.h"
 #include "model/historystore.h"

@@ -8,7 +8,7 @@
 #include <QSettings>
 #include <iostream>
 
-#include "gui/hdroptionswindow.h"
+#include "gui/windows/hdroptionswindow.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include <QSettings>
 
 #include "engine/RZ_calc.h"
-#include "gui/hdrimagepreview.h"
-#include "gui/hdrexposuredockwidget.h"
-#include "gui/hdroptionswindow.h"
-#include "gui/hdrpostprocessingdockwidget.h"
+#include "gui/views/hdrimagepreview.h"
+#include "gui/docks/hdrexposuredockwidget.h"
+#include "gui/windows/hdroptionswindow.h"
+#include "gui/docks/hdrpostprocessingdockwidget.h"
 #include "gui/kit/hdrdialogs.h"
-#include "gui/cropwindow.h"
+#include "gui/windows/cropwindow.h"
 #include "model/croparithmetic.h"
 #include "model/croprecord.h"
 #include "model/exposure.h"

@@ -5,11 +5,11 @@
 // gallery takes the fused picture and writes through this window's image writer.
 #include "app/hdrmainwindow.h"
 
-#include "gui/hdralgorithmbrowser.h"
-#include "gui/hdrimagepreview.h"
-#include "gui/hdrpostprocessingdockwidget.h"
+#include "gui/windows/hdralgorithmbrowser.h"
+#include "gui/views/hdrimagepreview.h"
+#include "gui/docks/hdrpostprocessingdockwidget.h"
 #include "model/options.h"
-#include "gui/presetsdockhost.h"
+#include "gui/docks/presetsdockhost.h"
 
 namespace {
 

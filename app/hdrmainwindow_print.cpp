@@ -15,8 +15,8 @@
 #include <new>
 
 #include "engine/core/RZ_convert.h"
-#include "gui/hdrimagepreview.h"
-#include "gui/previewlabel.h"
+#include "gui/views/hdrimagepreview.h"
+#include "gui/views/previewlabel.h"
 #include "runtime/hdrpixmapcreator.h"
 #include "runtime/hdrprogresswindow.h"
 #include "runtime/translate.h"

@@ -13,9 +13,9 @@
 
 #include "engine/core/RZ_settings.h"
 #include "engine/core/RZ_system.h"
-#include "gui/hdrexposuredockwidget.h"
-#include "gui/hdroptionswindow.h"
-#include "gui/sequenceplayer.h"
+#include "gui/docks/hdrexposuredockwidget.h"
+#include "gui/windows/hdroptionswindow.h"
+#include "gui/windows/sequenceplayer.h"
 #include "kit/helpermath.h"
 #include "model/alignmentthreads.h"
 #include "model/exposureseries.h"

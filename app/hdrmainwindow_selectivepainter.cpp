@@ -4,7 +4,7 @@
 #include "app/hdrmainwindow.h"
 
 #include "app/mainwindowdialogs.h"
-#include "gui/selectivepainter.h"
+#include "gui/painters/selectivepainter.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>

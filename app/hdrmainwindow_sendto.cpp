@@ -25,10 +25,10 @@
 
 #include "app/siblingregistry.h"
 #include "engine/core/RZ_settings.h"
-#include "gui/hdrimagepreview.h"
-#include "gui/hdroptionswindow.h"
 #include "gui/kit/GUI_combobox.h"
 #include "gui/kit/GUI_lineedit.h"
+#include "gui/views/hdrimagepreview.h"
+#include "gui/windows/hdroptionswindow.h"
 #include "model/exposure.h"
 #include "model/exposureseries.h"
 #include "model/imagefileoutput.h"

@@ -1,7 +1,7 @@
 // Slots the actions, docks and the image view are connected to, and the workflow steps the
 // launchers and frame stacking call. Most belong to work that comes later (projects,
 // output, the workflow): they are connected now and do nothing yet, or
-// record their call in the placeholder log (gui/placeholdercalls.h) where a caller's use
+// record their call in the placeholder log (gui/commands/placeholdercalls.h) where a caller's use
 // of them is checked. The histogram toggle works already.
 #include "app/hdrmainwindow.h"
 
@@ -11,9 +11,9 @@
 
 #include <iostream>
 
-#include "gui/hdrhistogramdockwidget.h"
+#include "gui/docks/hdrhistogramdockwidget.h"
 #include "engine/core/RZ_settings.h"
-#include "gui/placeholdercalls.h"
+#include "gui/commands/placeholdercalls.h"
 #include "platform/desktop.h"
 #include "model/exposureseries.h"
 #include "model/postprocessing.h"

@@ -8,9 +8,9 @@
 #include <QAction>
 
 #include "engine/core/RZ_settings.h"
-#include "gui/cropwindow.h"
-#include "gui/hdrexposuredockwidget.h"
-#include "gui/selectivepainter.h"
+#include "gui/docks/hdrexposuredockwidget.h"
+#include "gui/painters/selectivepainter.h"
+#include "gui/windows/cropwindow.h"
 #include "model/exposureseries.h"
 #include "runtime/hdrprogresswindow.h"
 #include "runtime/translate.h"

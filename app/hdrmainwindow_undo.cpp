@@ -18,9 +18,9 @@
 
 #include "engine/core/RZ_settings.h"
 #include "engine/core/RZ_zoom.h"
-#include "gui/dockhost.h"
-#include "gui/hdroptionswindow.h"
-#include "gui/hdrtimelinedockwidget.h"
+#include "gui/docks/dockhost.h"
+#include "gui/windows/hdroptionswindow.h"
+#include "gui/docks/hdrtimelinedockwidget.h"
 #include "gui/kit/hdrdialogs.h"
 #include "gui/kit/GUI_spinbox.h"
 #include "model/exposureseries.h"

@@ -3,7 +3,7 @@
 #include <QFileDialog>
 
 #include "app/hdrmainwindow.h"
-#include "gui/framestacking.h"
+#include "gui/commands/framestacking.h"
 #include "gui/kit/hdrdialogs.h"
 
 QString CMainWindowDialogs::GetOpenFileName(QWidget* parent, const QString& caption, const QString& dir,

@@ -25,7 +25,7 @@ public:
     virtual bool AskYesNo(QWidget* parent, const QString& title, const QString& text,
                           bool yesIsDefault) = 0;
     // Frame stacking's mode box: STACK_DARK, STACK_FLAT, STACK_LIGHT or STACK_CANCEL
-    // (gui/framestacking.h).
+    // (gui/commands/framestacking.h).
     virtual int AskStackMode(QWidget* parent) = 0;
     // An error message with one button.
     virtual void ShowError(QWidget* parent, const QString& title, const QString& text) = 0;

@@ -374,105 +374,104 @@ nevko_unity_group(runtime_tests
   tests/runtime/themeicon_test.cpp)
 
 nevko_unity_group(gui_tests
-  tests/gui/addoncommands_test.cpp
-  tests/gui/benchmarkwindows_screenshot_test.cpp
-  tests/gui/comparedivider_test.cpp
-  tests/gui/geometryhandover_test.cpp
-  tests/gui/geometrypainter_test.cpp
-  tests/gui/hdraboutwindow_test.cpp
-  tests/gui/hdralgorithmbrowser_screenshot_test.cpp
-  tests/gui/hdrbatchwindow_edit_test.cpp)
+  tests/gui/commands/addoncommands_test.cpp
+  tests/gui/commands/placeholders_test.cpp
+  tests/gui/docks/hdrexifdockwidget_test.cpp
+  tests/gui/docks/hdrhistogramdockwidget_test.cpp
+  tests/gui/docks/hdrinfodockwidget_test.cpp
+  tests/gui/docks/hdrpostprocessingdockwidget_animation_test.cpp
+  tests/gui/docks/hdrpostprocessingdockwidget_blend_test.cpp
+  tests/gui/docks/hdrpostprocessingdockwidget_pages_test.cpp)
 nevko_unity_group(gui_tests
-  tests/gui/comparedockwidget_test.cpp
-  tests/gui/cropselection_test.cpp
-  tests/gui/cropwindow_test.cpp
-  tests/gui/hdrbatchexposurewidget_test.cpp
-  tests/gui/hdrbatchwindow_loading_test.cpp
-  tests/gui/hdrbatchwindow_run_screenshot_test.cpp
-  tests/gui/hdrbatchwindow_screenshot_test.cpp
-  tests/gui/hdrbenchmarkwindow_test.cpp)
+  tests/gui/commands/framestacking_test.cpp
+  tests/gui/docks/hdrpostprocessingdockwidget_assistants_test.cpp
+  tests/gui/docks/presetsdock_screenshot_test.cpp
+  tests/gui/painters/geometryhandover_test.cpp
+  tests/gui/painters/selectivepainter_screenshot_test.cpp
+  tests/gui/painters/sepamaskpages_screenshot_test.cpp
+  tests/gui/painters/sepamaskpages_test.cpp
+  tests/gui/painters/stencilpainter_test.cpp)
 nevko_unity_group(gui_tests
-  tests/gui/framestacking_test.cpp
-  tests/gui/geometrylabel_test.cpp
-  tests/gui/hdrbatchwindow_preview_test.cpp
-  tests/gui/hdrexifdockwidget_test.cpp
-  tests/gui/hdrhistogramdockwidget_test.cpp
-  tests/gui/hdrhistoryview_test.cpp
-  tests/gui/hdrinfodockwidget_test.cpp
-  tests/gui/hdroptionswindow_settings_test.cpp)
+  tests/gui/commands/usertexturecommands_test.cpp
+  tests/gui/docks/hdrpostprocessingdockwidget_editor_test.cpp
+  tests/gui/painters/selectivepainter_test.cpp
+  tests/gui/raw/rawmodule_screenshot_test.cpp
+  tests/gui/raw/rawmodule_test.cpp
+  tests/gui/raw/rawmodulecontrol_test.cpp
+  tests/gui/raw/rawmodulecontrols_test.cpp
+  tests/gui/raw/rawmoduleexposures_test.cpp)
 nevko_unity_group(gui_tests
-  tests/gui/hdralgorithmbrowser_test.cpp
-  tests/gui/hdrbatchwindow_run_test.cpp
-  tests/gui/hdrexposuredockwidget_test.cpp
-  tests/gui/hdrimagepreview_photos_test.cpp
-  tests/gui/hdroptionswindow_test.cpp
-  tests/gui/hdrpanoramaview_test.cpp
-  tests/gui/hdrpositionpicker_test.cpp
-  tests/gui/hdrpostprocessingdockwidget_blend_test.cpp)
+  tests/gui/docks/comparedockwidget_test.cpp
+  tests/gui/docks/hdrpostprocessingdockwidget_geometry_test.cpp
+  tests/gui/painters/selectivepainter_view_test.cpp
+  tests/gui/raw/rawmodulelabel_test.cpp
+  tests/gui/raw/rawmodulelock_test.cpp
+  tests/gui/raw/rawmoduleprofiles_test.cpp
+  tests/gui/raw/rawmoduletop_test.cpp
+  tests/gui/views/geometrylabel_test.cpp)
 nevko_unity_group(gui_tests
-  tests/gui/hdrbatchwindow_test.cpp
-  tests/gui/hdrimagepreview_test.cpp
-  tests/gui/hdrpostprocessingdockwidget_animation_test.cpp
-  tests/gui/hdrpostprocessingdockwidget_pages_test.cpp
-  tests/gui/hdrrawformatwindow_test.cpp
-  tests/gui/hdrshortcutwindow_test.cpp
-  tests/gui/hdrwelcomewindow_test.cpp
-  tests/gui/luminancebar_test.cpp)
+  tests/gui/docks/hdrexposuredockwidget_test.cpp
+  tests/gui/docks/hdrpostprocessingdockwidget_finishing_test.cpp
+  tests/gui/painters/sepapanels_photo_test.cpp
+  tests/gui/views/comparedivider_test.cpp
+  tests/gui/views/hdrbatchexposurewidget_test.cpp
+  tests/gui/views/hdrhistoryview_test.cpp
+  tests/gui/windows/benchmarkwindows_screenshot_test.cpp
+  tests/gui/windows/hdraboutwindow_test.cpp)
 nevko_unity_group(gui_tests
-  tests/gui/hdroperatordockwidget_test.cpp
-  tests/gui/hdrpostprocessingdockwidget_editor_test.cpp
-  tests/gui/hdrrawdevelopmentwindow_test.cpp
-  tests/gui/placeholders_test.cpp
-  tests/gui/presetpickers_test.cpp
-  tests/gui/presetsdock_screenshot_test.cpp
-  tests/gui/rawmodule_screenshot_test.cpp
-  tests/gui/rawmodule_test.cpp)
+  tests/gui/docks/hdroperatordockwidget_test.cpp
+  tests/gui/docks/hdrpostprocessingdockwidget_launchers_test.cpp
+  tests/gui/painters/sepapanels_test.cpp
+  tests/gui/raw/rawmoduleimage_test.cpp
+  tests/gui/views/hdrimagepreview_photos_test.cpp
+  tests/gui/views/hdrpanoramaview_test.cpp
+  tests/gui/views/luminancebar_test.cpp
+  tests/gui/windows/cropwindow_test.cpp)
 nevko_unity_group(gui_tests
-  tests/gui/hdrpostprocessingdockwidget_assistants_test.cpp
-  tests/gui/hdrstyleselectwindow_test.cpp
-  tests/gui/rawmodulecontrol_test.cpp
-  tests/gui/rawmodulecontrols_test.cpp
-  tests/gui/rawmoduleexposures_test.cpp
-  tests/gui/rawmoduleimage_test.cpp
-  tests/gui/rawmodulelock_test.cpp
-  tests/gui/rawmoduleprofiles_test.cpp)
+  tests/gui/docks/hdrpostprocessingdockwidget_panels_test.cpp
+  tests/gui/docks/hdrtimelinedockwidget_test.cpp
+  tests/gui/windows/cropselection_test.cpp
+  tests/gui/windows/hdralgorithmbrowser_screenshot_test.cpp
+  tests/gui/windows/hdralgorithmbrowser_test.cpp
+  tests/gui/windows/hdrbatchwindow_run_screenshot_test.cpp
+  tests/gui/windows/hdrbatchwindow_screenshot_test.cpp
+  tests/gui/windows/hdrbenchmarkwindow_test.cpp)
 nevko_unity_group(gui_tests
-  tests/gui/hdrpostprocessingdockwidget_finishing_test.cpp
-  tests/gui/hdrtimelinedockwidget_test.cpp
-  tests/gui/rawmodulelabel_test.cpp
-  tests/gui/selectivepainter_screenshot_test.cpp
-  tests/gui/sepamaskpages_screenshot_test.cpp
-  tests/gui/sepamaskpages_test.cpp
-  tests/gui/sequenceplayer_test.cpp
-  tests/gui/stencilpainter_test.cpp)
+  tests/gui/docks/hdrpostprocessingdockwidget_project_test.cpp
+  tests/gui/views/hdrimagepreview_test.cpp
+  tests/gui/windows/hdrbatchwindow_edit_test.cpp
+  tests/gui/windows/hdroptionswindow_settings_test.cpp
+  tests/gui/windows/hdroptionswindow_test.cpp
+  tests/gui/windows/hdrwelcomewindow_test.cpp
+  tests/gui/windows/presetpickers_test.cpp
+  tests/gui/windows/sequenceplayer_test.cpp)
 nevko_unity_group(gui_tests
-  tests/gui/hdrpostprocessingdockwidget_geometry_test.cpp
-  tests/gui/rawmoduletop_test.cpp
-  tests/gui/selectivepainter_test.cpp
-  tests/gui/sequenceplayerwindow_test.cpp
-  tests/gui/usertexturecommands_test.cpp)
+  tests/gui/docks/hdrpostprocessingdockwidget_test.cpp
+  tests/gui/windows/hdrbatchwindow_loading_test.cpp
+  tests/gui/windows/hdrpositionpicker_test.cpp
+  tests/gui/windows/hdrrawdevelopmentwindow_test.cpp
+  tests/gui/windows/hdrrawformatwindow_test.cpp
+  tests/gui/windows/toolwindows_screenshot_test.cpp)
 nevko_unity_group(gui_tests
-  tests/gui/hdrpostprocessingdockwidget_launchers_test.cpp
-  tests/gui/selectivepainter_view_test.cpp
-  tests/gui/srcomparewindow_test.cpp
-  tests/gui/toolwindows_screenshot_test.cpp)
+  tests/gui/docks/hdrpresetsdockwidget_browser_test.cpp
+  tests/gui/docks/hdrpresetsdockwidget_files_test.cpp
+  tests/gui/docks/hdrpresetsdockwidget_filters_test.cpp
+  tests/gui/docks/hdrpresetsdockwidget_gallery_test.cpp
+  tests/gui/docks/hdrpresetsdockwidget_test.cpp
+  tests/gui/windows/hdrpresetcombinewindow_test.cpp
+  tests/gui/windows/hdrshortcutwindow_test.cpp
+  tests/gui/windows/hdrstyleselectwindow_test.cpp)
 nevko_unity_group(gui_tests
-  tests/gui/hdrpostprocessingdockwidget_panels_test.cpp
-  tests/gui/sepapanels_photo_test.cpp)
+  tests/gui/docks/hdrpresetsdockwidget_project_test.cpp
+  tests/gui/windows/sequenceplayerwindow_test.cpp
+  tests/gui/windows/srcomparewindow_test.cpp)
 nevko_unity_group(gui_tests
-  tests/gui/hdrpostprocessingdockwidget_project_test.cpp
-  tests/gui/sepapanels_test.cpp)
+  tests/gui/painters/geometrypainter_test.cpp
+  tests/gui/windows/hdrbatchwindow_preview_test.cpp)
 nevko_unity_group(gui_tests
-  tests/gui/hdrpostprocessingdockwidget_test.cpp)
+  tests/gui/windows/hdrbatchwindow_run_test.cpp)
 nevko_unity_group(gui_tests
-  tests/gui/hdrpresetcombinewindow_test.cpp
-  tests/gui/hdrpresetsdockwidget_browser_test.cpp
-  tests/gui/hdrpresetsdockwidget_files_test.cpp
-  tests/gui/hdrpresetsdockwidget_filters_test.cpp
-  tests/gui/hdrpresetsdockwidget_gallery_test.cpp
-  tests/gui/hdrpresetsdockwidget_test.cpp)
-nevko_unity_group(gui_tests
-  tests/gui/hdrpresetsdockwidget_project_test.cpp)
+  tests/gui/windows/hdrbatchwindow_test.cpp)
 
 nevko_unity_group(guikit_widget_tests
   tests/gui/kit/widgets/button_test.cpp
@@ -704,171 +703,169 @@ nevko_unity_group(nevko_model
   model/usertextures.cpp)
 
 nevko_unity_group(nevko_gui
-  gui/addoncommands.cpp
-  gui/batchwindowhost.cpp
-  gui/comparedivider.cpp
-  gui/comparedockwidget.cpp
-  gui/cropcontrols.cpp
-  gui/cropselection.cpp
-  gui/cropwindow.cpp
-  gui/framestacking.cpp)
+  gui/commands/addoncommands.cpp
+  gui/commands/framestacking.cpp
+  gui/commands/placeholdercalls.cpp
+  gui/docks/comparedockwidget.cpp
+  gui/docks/hdrexifdockwidget.cpp
+  gui/docks/hdrexposuredockwidget.cpp
+  gui/docks/hdrexposuregroupbox.cpp
+  gui/docks/hdrhistogramdockwidget.cpp)
 nevko_unity_group(nevko_gui
-  gui/cropselection_draw.cpp
-  gui/geometryhandover.cpp
-  gui/geometrypainter.cpp
-  gui/geometrypaintercontrols.cpp
-  gui/geometryrules.cpp
+  gui/commands/usertexturecommands.cpp
+  gui/docks/hdrinfodockwidget.cpp
+  gui/docks/hdroperatordockwidget.cpp
+  gui/docks/hdroperatordockwidget_controls.cpp
+  gui/docks/hdroperatordockwidget_deghost.cpp
+  gui/docks/hdroperatordockwidget_export.cpp
+  gui/docks/hdroperatordockwidget_host.cpp
+  gui/docks/hdroperatordockwidget_profiles.cpp)
+nevko_unity_group(nevko_gui
+  gui/docks/hdroperatordockwidget_project.cpp
+  gui/docks/hdrpostprocessingdockwidget.cpp
+  gui/docks/hdrpostprocessingdockwidget_animation.cpp
+  gui/docks/hdrpostprocessingdockwidget_assistants.cpp
+  gui/docks/hdrpostprocessingdockwidget_blend.cpp
+  gui/docks/hdrpostprocessingdockwidget_catalogue.cpp
+  gui/docks/hdrpostprocessingdockwidget_colorspace.cpp
+  gui/docks/hdrpostprocessingdockwidget_colortones.cpp)
+nevko_unity_group(nevko_gui
+  gui/docks/hdrpostprocessingdockwidget_editmode.cpp
+  gui/docks/hdrpostprocessingdockwidget_editor.cpp
+  gui/docks/hdrpostprocessingdockwidget_filmtype.cpp
+  gui/docks/hdrpostprocessingdockwidget_fusion.cpp
+  gui/docks/hdrpostprocessingdockwidget_geometry.cpp
+  gui/docks/hdrpostprocessingdockwidget_grain.cpp
+  gui/docks/hdrpostprocessingdockwidget_greyscale.cpp
+  gui/docks/hdrpostprocessingdockwidget_info.cpp)
+nevko_unity_group(nevko_gui
+  gui/docks/hdrpostprocessingdockwidget_lightmode.cpp
+  gui/docks/hdrpostprocessingdockwidget_optimizer.cpp
+  gui/docks/hdrpostprocessingdockwidget_pages.cpp
+  gui/docks/hdrpostprocessingdockwidget_painters.cpp
+  gui/docks/hdrpostprocessingdockwidget_panels.cpp
+  gui/docks/hdrpostprocessingdockwidget_poi.cpp
+  gui/docks/hdrpostprocessingdockwidget_project.cpp
+  gui/docks/hdrpostprocessingdockwidget_radar.cpp)
+nevko_unity_group(nevko_gui
+  gui/docks/hdrpostprocessingdockwidget_projectassistants.cpp
+  gui/docks/hdrpostprocessingdockwidget_save.cpp
+  gui/docks/hdrpostprocessingdockwidget_source.cpp
+  gui/docks/hdrpostprocessingdockwidget_structure.cpp
+  gui/docks/hdrpostprocessingdockwidget_vrml.cpp
+  gui/docks/hdrpostprocessingdockwidget_webanim.cpp
+  gui/docks/hdrpresetgroupbox.cpp
+  gui/docks/hdrpresetsdockwidget.cpp)
+nevko_unity_group(nevko_gui
+  gui/docks/hdrpostprocessingdockwidget_projectexport.cpp
+  gui/docks/hdrpresetsdockwidget_browser.cpp
+  gui/docks/hdrpresetsdockwidget_files.cpp
+  gui/docks/hdrpresetsdockwidget_filters.cpp
+  gui/docks/hdrpresetsdockwidget_gallery.cpp
+  gui/docks/hdrpresetsdockwidget_host.cpp
+  gui/docks/hdrpresetsdockwidget_previews.cpp
+  gui/docks/hdrpresetsdockwidget_project.cpp)
+nevko_unity_group(nevko_gui
+  gui/docks/hdrtimelinedockwidget.cpp
+  gui/docks/hostexportbuttons.cpp
   gui/globalstate.cpp
   gui/guiresources.cpp
-  gui/hdraboutwindow.cpp)
-nevko_unity_group(nevko_gui
-  gui/geometrylabel.cpp
-  gui/geometryslot.cpp
-  gui/geometryslot_draw.cpp
-  gui/hdralgorithmbrowser.cpp
-  gui/hdrbatchwindow.cpp
-  gui/hdrbatchwindow_edit.cpp
-  gui/hdrbatchwindow_loading.cpp
-  gui/hdrbatchwindow_output.cpp)
-nevko_unity_group(nevko_gui
-  gui/hdrbatchexposurewidget.cpp
-  gui/hdrbatchwindow_preview.cpp
-  gui/hdrbatchwindow_run.cpp
-  gui/hdrbatchwindow_scan.cpp
-  gui/hdrbenchmarkwindow.cpp
-  gui/hdrexifdockwidget.cpp
-  gui/hdrexposuredockwidget.cpp
-  gui/hdrexposuregroupbox.cpp)
-nevko_unity_group(nevko_gui
-  gui/hdrbatchwindow_modes.cpp
-  gui/hdrgradientwindow.cpp
-  gui/hdrhistogramdockwidget.cpp
-  gui/hdrhistoryview_strip.cpp
-  gui/hdrimagepreview_status.cpp
-  gui/hdrinfodockwidget.cpp
-  gui/hdroperatordockwidget.cpp
-  gui/hdroperatordockwidget_controls.cpp)
-nevko_unity_group(nevko_gui
-  gui/hdrhistoryview.cpp
-  gui/hdroperatordockwidget_deghost.cpp
-  gui/hdroperatordockwidget_export.cpp
-  gui/hdroperatordockwidget_host.cpp
-  gui/hdroperatordockwidget_profiles.cpp
-  gui/hdroperatordockwidget_project.cpp
-  gui/hdroptionswindow.cpp
-  gui/hdroptionswindow_apply.cpp)
-nevko_unity_group(nevko_gui
-  gui/hdrimagepreview.cpp
-  gui/hdroptionswindow_behaviour.cpp
-  gui/hdroptionswindow_pages.cpp
-  gui/hdroptionswindow_read.cpp
-  gui/hdrpanoramaview.cpp
-  gui/hdrpositionpicker.cpp
-  gui/hdrpositionpicker_display.cpp
-  gui/hdrpositionpicker_spline.cpp)
-nevko_unity_group(nevko_gui
-  gui/hdroptionswindow_settings.cpp
-  gui/hdrpostprocessingdockwidget.cpp
-  gui/hdrpostprocessingdockwidget_animation.cpp
-  gui/hdrpostprocessingdockwidget_assistants.cpp
-  gui/hdrpostprocessingdockwidget_blend.cpp
-  gui/hdrpostprocessingdockwidget_catalogue.cpp
-  gui/hdrpostprocessingdockwidget_colorspace.cpp
-  gui/hdrpostprocessingdockwidget_colortones.cpp)
-nevko_unity_group(nevko_gui
-  gui/hdrpostprocessingdockwidget_editmode.cpp
-  gui/hdrpostprocessingdockwidget_editor.cpp
-  gui/hdrpostprocessingdockwidget_filmtype.cpp
-  gui/hdrpostprocessingdockwidget_fusion.cpp
-  gui/hdrpostprocessingdockwidget_geometry.cpp
-  gui/hdrpostprocessingdockwidget_grain.cpp
-  gui/hdrpostprocessingdockwidget_greyscale.cpp
-  gui/hdrpostprocessingdockwidget_info.cpp)
-nevko_unity_group(nevko_gui
-  gui/hdrpostprocessingdockwidget_lightmode.cpp
-  gui/hdrpostprocessingdockwidget_optimizer.cpp
-  gui/hdrpostprocessingdockwidget_pages.cpp
-  gui/hdrpostprocessingdockwidget_painters.cpp
-  gui/hdrpostprocessingdockwidget_panels.cpp
-  gui/hdrpostprocessingdockwidget_poi.cpp
-  gui/hdrpostprocessingdockwidget_project.cpp
-  gui/hdrpostprocessingdockwidget_radar.cpp)
-nevko_unity_group(nevko_gui
-  gui/hdrpostprocessingdockwidget_projectassistants.cpp
-  gui/hdrpostprocessingdockwidget_save.cpp
-  gui/hdrpostprocessingdockwidget_source.cpp
-  gui/hdrpostprocessingdockwidget_structure.cpp
-  gui/hdrpostprocessingdockwidget_vrml.cpp
-  gui/hdrpostprocessingdockwidget_webanim.cpp
-  gui/hdrpresetcombinewindow.cpp
-  gui/hdrpresetgroupbox.cpp)
-nevko_unity_group(nevko_gui
-  gui/hdrpostprocessingdockwidget_projectexport.cpp
-  gui/hdrpresetsdockwidget.cpp
-  gui/hdrpresetsdockwidget_browser.cpp
-  gui/hdrpresetsdockwidget_files.cpp
-  gui/hdrpresetsdockwidget_filters.cpp
-  gui/hdrpresetsdockwidget_gallery.cpp
-  gui/hdrpresetsdockwidget_host.cpp
-  gui/hdrpresetsdockwidget_previews.cpp)
-nevko_unity_group(nevko_gui
-  gui/hdrpresetsdockwidget_project.cpp
-  gui/hdrrawdevelopmentwindow.cpp
-  gui/hdrrawdevelopmentwindow_behaviour.cpp
-  gui/hdrrawdevelopmentwindow_settings.cpp
-  gui/hdrrawformatwindow.cpp
-  gui/hdrshortcutwindow.cpp
-  gui/hdrstatisticwindow.cpp
-  gui/hdrstyleselectwindow.cpp)
-nevko_unity_group(nevko_gui
-  gui/hdrtimelinedockwidget.cpp
-  gui/hdrtmstylewindow.cpp
-  gui/hdrwelcomewindow.cpp
-  gui/hostexportbuttons.cpp
   gui/inikeyorder.cpp
-  gui/luminancebar.cpp
-  gui/picturechoicedialog.cpp
-  gui/placeholdercalls.cpp)
+  gui/painters/geometryhandover.cpp
+  gui/painters/geometrypainter.cpp
+  gui/painters/geometrypaintercontrols.cpp)
 nevko_unity_group(nevko_gui
-  gui/linkbrowser.cpp
-  gui/previewlabel.cpp
-  gui/previewlabel_mouse.cpp
-  gui/previewscrollarea.cpp
-  gui/rawmodule.cpp
-  gui/rawmodulecontrol.cpp
-  gui/rawmodulecontrols.cpp
-  gui/rawmodulecustom.cpp)
+  gui/painters/geometryrules.cpp
+  gui/painters/geometryslot.cpp
+  gui/painters/geometryslot_draw.cpp
+  gui/painters/selectivepainter.cpp
+  gui/painters/selectivepainter_project.cpp
+  gui/painters/sepacontrols.cpp
+  gui/painters/sepaimage.cpp
+  gui/painters/separadar.cpp)
 nevko_unity_group(nevko_gui
-  gui/rawmoduleexposures.cpp
-  gui/rawmoduleimage.cpp
-  gui/rawmodulelabel.cpp
-  gui/rawmoduleprofiles.cpp
-  gui/rawmoduleselector.cpp
-  gui/rawmoduletop.cpp
-  gui/selectivepainter.cpp
-  gui/selectivepainter_project.cpp)
+  gui/painters/sepamaskcontrols.cpp
+  gui/painters/sepatexturedb.cpp
+  gui/painters/sepathumbnail.cpp
+  gui/painters/sepawindow.cpp
+  gui/painters/textureselector.cpp
+  gui/raw/rawmodule.cpp
+  gui/raw/rawmodulecontrol.cpp
+  gui/raw/rawmodulecontrols.cpp)
 nevko_unity_group(nevko_gui
-  gui/sepacontrols.cpp
-  gui/sepaimage.cpp
-  gui/separadar.cpp
-  gui/sepatexturedb.cpp
-  gui/sepathumbnail.cpp
-  gui/sepawindow.cpp
-  gui/sequenceplayer.cpp
-  gui/sequenceplayer_labels.cpp)
+  gui/painters/stencilpainter.cpp
+  gui/raw/rawmoduleexposures.cpp
+  gui/raw/rawmoduleimage.cpp
+  gui/raw/rawmodulelabel.cpp
+  gui/raw/rawmoduleprofiles.cpp
+  gui/raw/rawmoduleselector.cpp
+  gui/raw/rawmoduletop.cpp
+  gui/views/comparedivider.cpp)
 nevko_unity_group(nevko_gui
-  gui/sepamaskcontrols.cpp
-  gui/srcompareimage.cpp
-  gui/stencillabel.cpp
-  gui/toolwindowframe.cpp
-  gui/usertexturecommands.cpp)
+  gui/raw/rawmodulecustom.cpp
+  gui/views/geometrylabel.cpp
+  gui/views/hdrbatchexposurewidget.cpp
+  gui/views/hdrhistoryview.cpp
+  gui/views/hdrhistoryview_strip.cpp
+  gui/views/hdrimagepreview_status.cpp
+  gui/views/luminancebar.cpp
+  gui/views/previewlabel.cpp)
 nevko_unity_group(nevko_gui
-  gui/sequenceplayer_window.cpp
-  gui/textureselector.cpp)
+  gui/views/hdrimagepreview.cpp
+  gui/views/hdrpanoramaview.cpp
+  gui/views/previewlabel_mouse.cpp
+  gui/views/previewscrollarea.cpp
+  gui/views/srcompareimage.cpp
+  gui/views/stencillabel.cpp
+  gui/windows/batchwindowhost.cpp
+  gui/windows/cropcontrols.cpp)
 nevko_unity_group(nevko_gui
-  gui/srcomparewindow.cpp)
+  gui/windows/cropselection.cpp
+  gui/windows/cropselection_draw.cpp
+  gui/windows/cropwindow.cpp
+  gui/windows/hdraboutwindow.cpp
+  gui/windows/hdralgorithmbrowser.cpp
+  gui/windows/hdrbatchwindow.cpp
+  gui/windows/hdrbatchwindow_edit.cpp
+  gui/windows/hdrbatchwindow_loading.cpp)
 nevko_unity_group(nevko_gui
-  gui/stencilpainter.cpp)
+  gui/windows/hdrbatchwindow_modes.cpp
+  gui/windows/hdrbatchwindow_output.cpp
+  gui/windows/hdrbatchwindow_preview.cpp
+  gui/windows/hdrbatchwindow_run.cpp
+  gui/windows/hdrbatchwindow_scan.cpp
+  gui/windows/hdrbenchmarkwindow.cpp
+  gui/windows/hdrgradientwindow.cpp
+  gui/windows/hdroptionswindow.cpp)
+nevko_unity_group(nevko_gui
+  gui/windows/hdroptionswindow_apply.cpp
+  gui/windows/hdroptionswindow_behaviour.cpp
+  gui/windows/hdroptionswindow_pages.cpp
+  gui/windows/hdroptionswindow_read.cpp
+  gui/windows/hdrpositionpicker.cpp
+  gui/windows/hdrpositionpicker_display.cpp
+  gui/windows/hdrpresetcombinewindow.cpp
+  gui/windows/hdrrawdevelopmentwindow.cpp)
+nevko_unity_group(nevko_gui
+  gui/windows/hdroptionswindow_settings.cpp
+  gui/windows/hdrrawdevelopmentwindow_behaviour.cpp
+  gui/windows/hdrrawdevelopmentwindow_settings.cpp
+  gui/windows/hdrrawformatwindow.cpp
+  gui/windows/hdrshortcutwindow.cpp
+  gui/windows/hdrstatisticwindow.cpp
+  gui/windows/hdrstyleselectwindow.cpp
+  gui/windows/hdrtmstylewindow.cpp)
+nevko_unity_group(nevko_gui
+  gui/windows/hdrpositionpicker_spline.cpp
+  gui/windows/hdrwelcomewindow.cpp
+  gui/windows/picturechoicedialog.cpp
+  gui/windows/sequenceplayer.cpp
+  gui/windows/sequenceplayer_labels.cpp
+  gui/windows/sequenceplayer_window.cpp)
+nevko_unity_group(nevko_gui
+  gui/windows/linkbrowser.cpp
+  gui/windows/srcomparewindow.cpp
+  gui/windows/toolwindowframe.cpp)
 
 nevko_unity_group(nevko_app
   app/filedownloader.cpp

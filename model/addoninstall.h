@@ -1,5 +1,5 @@
 // Installing and removing add-on packages: the file work of the import and the removal,
-// without any dialog (gui/addoncommands.h asks and reports).
+// without any dialog (gui/commands/addoncommands.h asks and reports).
 //
 // A package's file names are outside input. Before anything is deleted or written the
 // import checks that "ppxml" is empty or a bare name, that "xml", "settings" and "textures"

@@ -45,12 +45,14 @@ TARGETS = [
     ("kit_tests", lambda: sorted(glob.glob("tests/kit/**/*.cpp", recursive=True))),
     ("model_tests", lambda: sorted(glob.glob("tests/model/**/*.cpp", recursive=True))),
     ("runtime_tests", lambda: sorted(glob.glob("tests/runtime/*_test.cpp"))),
-    ("gui_tests", lambda: sorted(glob.glob("tests/gui/*_test.cpp"))),
+    ("gui_tests", lambda: sorted(p for p in glob.glob("tests/gui/**/*_test.cpp", recursive=True)
+                                 if not p.startswith("tests/gui/kit/"))),
     ("guikit_widget_tests", lambda: sorted(glob.glob("tests/gui/kit/widgets/*_test.cpp"))),
     ("app_tests", lambda: ["tests/app/app_test_main.cpp"] + sorted(glob.glob("tests/app/*_test.cpp"))),
     ("nevko_bench", lambda: sorted(glob.glob("bench/*.cpp"))),
     ("nevko_model", lambda: sorted(glob.glob("model/*.cpp"))),
-    ("nevko_gui", lambda: sorted(glob.glob("gui/*.cpp"))),
+    ("nevko_gui", lambda: sorted(p for p in glob.glob("gui/**/*.cpp", recursive=True)
+                                 if not p.startswith("gui/kit/"))),
     ("nevko_app", lambda: sorted(p for p in glob.glob("app/*.cpp") if p != "app/main.cpp")),
 ]
 

@@ -4,42 +4,42 @@
 #include <QtGlobal>
 
 static const char* const kGeneratedTexts[] = {
-    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Struktur Typ keiner"),  // gui/hdrpostprocessingdockwidget_structure.cpp:34
-    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Struktur Typ Landschaft"),  // gui/hdrpostprocessingdockwidget_structure.cpp:35
-    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "organisch"),  // gui/hdrpostprocessingdockwidget_structure.cpp:36
-    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "blauer Himmel"),  // gui/hdrpostprocessingdockwidget_structure.cpp:36
-    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Wolken/Nebel"),  // gui/hdrpostprocessingdockwidget_structure.cpp:36
-    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "andere"),  // gui/hdrpostprocessingdockwidget_structure.cpp:37
-    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Struktur Typ Altstadt"),  // gui/hdrpostprocessingdockwidget_structure.cpp:39
-    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Himmel"),  // gui/hdrpostprocessingdockwidget_structure.cpp:40
-    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Holz/Steine"),  // gui/hdrpostprocessingdockwidget_structure.cpp:40
-    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Beton/Wolken"),  // gui/hdrpostprocessingdockwidget_structure.cpp:40
-    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Struktur Typ Strand"),  // gui/hdrpostprocessingdockwidget_structure.cpp:43
-    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Sand"),  // gui/hdrpostprocessingdockwidget_structure.cpp:44
-    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Wasser/Himmel"),  // gui/hdrpostprocessingdockwidget_structure.cpp:44
-    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Wolken/Gischt"),  // gui/hdrpostprocessingdockwidget_structure.cpp:44
-    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Struktur Typ Blumen"),  // gui/hdrpostprocessingdockwidget_structure.cpp:47
-    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Blüten"),  // gui/hdrpostprocessingdockwidget_structure.cpp:48
-    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Struktur Typ Wald"),  // gui/hdrpostprocessingdockwidget_structure.cpp:51
-    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "grünes Laub"),  // gui/hdrpostprocessingdockwidget_structure.cpp:52
-    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Herbstlaub"),  // gui/hdrpostprocessingdockwidget_structure.cpp:52
-    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Himmel/Wolken"),  // gui/hdrpostprocessingdockwidget_structure.cpp:52
-    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Struktur Typ Wüste"),  // gui/hdrpostprocessingdockwidget_structure.cpp:55
-    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Sand/Steine"),  // gui/hdrpostprocessingdockwidget_structure.cpp:56
-    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Struktur Typ Schneeberge"),  // gui/hdrpostprocessingdockwidget_structure.cpp:59
-    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Schnee/Wolken"),  // gui/hdrpostprocessingdockwidget_structure.cpp:60
-    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Struktur Typ Schärfe"),  // gui/hdrpostprocessingdockwidget_structure.cpp:63
-    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "hohe Schärfe"),  // gui/hdrpostprocessingdockwidget_structure.cpp:64
-    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "mittlere Schärfe"),  // gui/hdrpostprocessingdockwidget_structure.cpp:64
-    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "geringe Schärfe"),  // gui/hdrpostprocessingdockwidget_structure.cpp:64
-    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Struktur Typ Helligkeit"),  // gui/hdrpostprocessingdockwidget_structure.cpp:67
-    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Lichter"),  // gui/hdrpostprocessingdockwidget_structure.cpp:68
-    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Mitteltöne"),  // gui/hdrpostprocessingdockwidget_structure.cpp:68
-    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Schatten"),  // gui/hdrpostprocessingdockwidget_structure.cpp:68
-    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Struktur Typ Farbe"),  // gui/hdrpostprocessingdockwidget_structure.cpp:70
-    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "kräftige Farbe"),  // gui/hdrpostprocessingdockwidget_structure.cpp:71
-    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "normale Farbe"),  // gui/hdrpostprocessingdockwidget_structure.cpp:71
-    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "gringe Farbe"),  // gui/hdrpostprocessingdockwidget_structure.cpp:71
+    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Struktur Typ keiner"),  // gui/docks/hdrpostprocessingdockwidget_structure.cpp:34
+    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Struktur Typ Landschaft"),  // gui/docks/hdrpostprocessingdockwidget_structure.cpp:35
+    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "organisch"),  // gui/docks/hdrpostprocessingdockwidget_structure.cpp:36
+    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "blauer Himmel"),  // gui/docks/hdrpostprocessingdockwidget_structure.cpp:36
+    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Wolken/Nebel"),  // gui/docks/hdrpostprocessingdockwidget_structure.cpp:36
+    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "andere"),  // gui/docks/hdrpostprocessingdockwidget_structure.cpp:37
+    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Struktur Typ Altstadt"),  // gui/docks/hdrpostprocessingdockwidget_structure.cpp:39
+    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Himmel"),  // gui/docks/hdrpostprocessingdockwidget_structure.cpp:40
+    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Holz/Steine"),  // gui/docks/hdrpostprocessingdockwidget_structure.cpp:40
+    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Beton/Wolken"),  // gui/docks/hdrpostprocessingdockwidget_structure.cpp:40
+    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Struktur Typ Strand"),  // gui/docks/hdrpostprocessingdockwidget_structure.cpp:43
+    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Sand"),  // gui/docks/hdrpostprocessingdockwidget_structure.cpp:44
+    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Wasser/Himmel"),  // gui/docks/hdrpostprocessingdockwidget_structure.cpp:44
+    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Wolken/Gischt"),  // gui/docks/hdrpostprocessingdockwidget_structure.cpp:44
+    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Struktur Typ Blumen"),  // gui/docks/hdrpostprocessingdockwidget_structure.cpp:47
+    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Blüten"),  // gui/docks/hdrpostprocessingdockwidget_structure.cpp:48
+    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Struktur Typ Wald"),  // gui/docks/hdrpostprocessingdockwidget_structure.cpp:51
+    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "grünes Laub"),  // gui/docks/hdrpostprocessingdockwidget_structure.cpp:52
+    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Herbstlaub"),  // gui/docks/hdrpostprocessingdockwidget_structure.cpp:52
+    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Himmel/Wolken"),  // gui/docks/hdrpostprocessingdockwidget_structure.cpp:52
+    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Struktur Typ Wüste"),  // gui/docks/hdrpostprocessingdockwidget_structure.cpp:55
+    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Sand/Steine"),  // gui/docks/hdrpostprocessingdockwidget_structure.cpp:56
+    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Struktur Typ Schneeberge"),  // gui/docks/hdrpostprocessingdockwidget_structure.cpp:59
+    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Schnee/Wolken"),  // gui/docks/hdrpostprocessingdockwidget_structure.cpp:60
+    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Struktur Typ Schärfe"),  // gui/docks/hdrpostprocessingdockwidget_structure.cpp:63
+    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "hohe Schärfe"),  // gui/docks/hdrpostprocessingdockwidget_structure.cpp:64
+    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "mittlere Schärfe"),  // gui/docks/hdrpostprocessingdockwidget_structure.cpp:64
+    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "geringe Schärfe"),  // gui/docks/hdrpostprocessingdockwidget_structure.cpp:64
+    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Struktur Typ Helligkeit"),  // gui/docks/hdrpostprocessingdockwidget_structure.cpp:67
+    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Lichter"),  // gui/docks/hdrpostprocessingdockwidget_structure.cpp:68
+    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Mitteltöne"),  // gui/docks/hdrpostprocessingdockwidget_structure.cpp:68
+    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Schatten"),  // gui/docks/hdrpostprocessingdockwidget_structure.cpp:68
+    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Struktur Typ Farbe"),  // gui/docks/hdrpostprocessingdockwidget_structure.cpp:70
+    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "kräftige Farbe"),  // gui/docks/hdrpostprocessingdockwidget_structure.cpp:71
+    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "normale Farbe"),  // gui/docks/hdrpostprocessingdockwidget_structure.cpp:71
+    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "gringe Farbe"),  // gui/docks/hdrpostprocessingdockwidget_structure.cpp:71
     QT_TRANSLATE_NOOP("HDRMainWindow", "Startseite"),  // app/hdrmainwindow_actions.cpp:51
     QT_TRANSLATE_NOOP("HDRMainWindow", "Projekt öffnen..."),  // app/hdrmainwindow_actions.cpp:53
     QT_TRANSLATE_NOOP("HDRMainWindow", "Beispiel laden"),  // app/hdrmainwindow_actions.cpp:55

@@ -4,42 +4,42 @@
 <context>
     <name>Benchmark</name>
     <message>
-        <location filename="../gui/hdrbenchmarkwindow.cpp" line="37"/>
+        <location filename="../gui/windows/hdrbenchmarkwindow.cpp" line="37"/>
         <source>Zeichnung</source>
         <translation>Zeichnung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbenchmarkwindow.cpp" line="37"/>
+        <location filename="../gui/windows/hdrbenchmarkwindow.cpp" line="37"/>
         <source>Geometrie</source>
         <translation>Geometrie</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbenchmarkwindow.cpp" line="38"/>
+        <location filename="../gui/windows/hdrbenchmarkwindow.cpp" line="38"/>
         <source>Details extrahieren</source>
         <translation>Details extrahieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbenchmarkwindow.cpp" line="38"/>
+        <location filename="../gui/windows/hdrbenchmarkwindow.cpp" line="38"/>
         <source>Farbtöne</source>
         <translation>Farbtöne</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbenchmarkwindow.cpp" line="39"/>
+        <location filename="../gui/windows/hdrbenchmarkwindow.cpp" line="39"/>
         <source>Licht-Tuner</source>
         <translation>Licht-Tuner</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbenchmarkwindow.cpp" line="294"/>
+        <location filename="../gui/windows/hdrbenchmarkwindow.cpp" line="294"/>
         <source>Benchmark</source>
         <translation>Benchmark</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbenchmarkwindow.cpp" line="318"/>
+        <location filename="../gui/windows/hdrbenchmarkwindow.cpp" line="318"/>
         <source>Ihr Ergebnis</source>
         <translation>Ihr Ergebnis</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbenchmarkwindow.cpp" line="322"/>
+        <location filename="../gui/windows/hdrbenchmarkwindow.cpp" line="322"/>
         <source>Marks</source>
         <translation>Punkte</translation>
     </message>
@@ -47,47 +47,47 @@
 <context>
     <name>CCompareDockWidget</name>
     <message>
-        <location filename="../gui/comparedockwidget.cpp" line="193"/>
+        <location filename="../gui/docks/comparedockwidget.cpp" line="193"/>
         <source>Compare Window</source>
         <translation>Compare Window</translation>
     </message>
     <message>
-        <location filename="../gui/comparedockwidget.cpp" line="236"/>
+        <location filename="../gui/docks/comparedockwidget.cpp" line="236"/>
         <source>tooltip Compare Window Vertikal</source>
         <translation>Senkrechte Trennlinie: links das erste, rechts das zweite Bild. Ziehen Sie die Linie im Bild.</translation>
     </message>
     <message>
-        <location filename="../gui/comparedockwidget.cpp" line="236"/>
+        <location filename="../gui/docks/comparedockwidget.cpp" line="236"/>
         <source>tooltip Compare Window Horizontal</source>
         <translation>Waagerechte Trennlinie: oben das erste, unten das zweite Bild.</translation>
     </message>
     <message>
-        <location filename="../gui/comparedockwidget.cpp" line="237"/>
+        <location filename="../gui/docks/comparedockwidget.cpp" line="237"/>
         <source>tooltip Compare Window Diagonal1</source>
         <translation>Diagonale Trennlinie von rechts oben nach links unten.</translation>
     </message>
     <message>
-        <location filename="../gui/comparedockwidget.cpp" line="237"/>
+        <location filename="../gui/docks/comparedockwidget.cpp" line="237"/>
         <source>tooltip Compare Window Diagonal2</source>
         <translation>Diagonale Trennlinie von links oben nach rechts unten.</translation>
     </message>
     <message>
-        <location filename="../gui/comparedockwidget.cpp" line="246"/>
+        <location filename="../gui/docks/comparedockwidget.cpp" line="246"/>
         <source>tooltip Compare Window Buffer Flip</source>
         <translation>Vertauscht die Seiten der beiden Bilder.</translation>
     </message>
     <message>
-        <location filename="../gui/comparedockwidget.cpp" line="267"/>
+        <location filename="../gui/docks/comparedockwidget.cpp" line="267"/>
         <source>tooltip Compare Window Luminance Toggle</source>
         <translation>Schraffiert in beiden Bildern die Helligkeiten, die die Schwellwerte unten auswählen.</translation>
     </message>
     <message>
-        <location filename="../gui/comparedockwidget.cpp" line="272"/>
+        <location filename="../gui/docks/comparedockwidget.cpp" line="272"/>
         <source>tooltip Compare Window Luminance Mode</source>
         <translation>Auswahl der Helligkeiten: nahe einem der Schwellwerte, zwischen den Schwellwerten oder außerhalb davon.</translation>
     </message>
     <message>
-        <location filename="../gui/comparedockwidget.cpp" line="280"/>
+        <location filename="../gui/docks/comparedockwidget.cpp" line="280"/>
         <source>tooltip Compare Window Luminance Thresholds</source>
         <translation>Unterer und oberer Schwellwert der Helligkeit. Ziehen Sie die Marken; ein Doppelklick setzt eine Marke zurück.</translation>
     </message>
@@ -95,37 +95,37 @@
 <context>
     <name>CCropWindow</name>
     <message>
-        <location filename="../gui/cropwindow.cpp" line="86"/>
+        <location filename="../gui/windows/cropwindow.cpp" line="86"/>
         <source>Crop Window Exposure Series Title</source>
         <translation>Belichtungsreihe zuschneiden</translation>
     </message>
     <message>
-        <location filename="../gui/cropwindow.cpp" line="86"/>
+        <location filename="../gui/windows/cropwindow.cpp" line="86"/>
         <source>Crop Window Title</source>
         <translation>Bild zuschneiden</translation>
     </message>
     <message>
-        <location filename="../gui/cropcontrols.cpp" line="421"/>
+        <location filename="../gui/windows/cropcontrols.cpp" line="421"/>
         <source>Texteingabe</source>
         <translation>Texteingabe</translation>
     </message>
     <message>
-        <location filename="../gui/cropcontrols.cpp" line="533"/>
+        <location filename="../gui/windows/cropcontrols.cpp" line="533"/>
         <source>Reset</source>
         <translation>Zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../gui/cropcontrols.cpp" line="554"/>
+        <location filename="../gui/windows/cropcontrols.cpp" line="554"/>
         <source>Abbrechen</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../gui/cropcontrols.cpp" line="564"/>
+        <location filename="../gui/windows/cropcontrols.cpp" line="564"/>
         <source>Speichern</source>
         <translation>Speichern</translation>
     </message>
     <message>
-        <location filename="../gui/cropcontrols.cpp" line="570"/>
+        <location filename="../gui/windows/cropcontrols.cpp" line="570"/>
         <source>Übernehmen</source>
         <translation>Übernehmen</translation>
     </message>
@@ -388,35 +388,35 @@
         <translation>Projekt geladen</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="581"/>
+        <location filename="../gui/commands/framestacking.cpp" line="581"/>
         <source>Bildsequenz stapeln</source>
         <translation>Bildsequenz stapeln</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="582"/>
+        <location filename="../gui/commands/framestacking.cpp" line="582"/>
         <source>Welche Art von Bildern wollen Sie stapeln?</source>
         <translation>Welche Art von Bildern wollen Sie stapeln?</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="583"/>
+        <location filename="../gui/commands/framestacking.cpp" line="583"/>
         <source>Darkframes</source>
         <translation>Darkframes</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="584"/>
+        <location filename="../gui/commands/framestacking.cpp" line="584"/>
         <source>Flatframes</source>
         <translation>Flatframes</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="585"/>
+        <location filename="../gui/commands/framestacking.cpp" line="585"/>
         <source>Lightframes</source>
         <translation>Lightframes</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="586"/>
-        <location filename="../gui/usertexturecommands.cpp" line="54"/>
-        <location filename="../gui/usertexturecommands.cpp" line="63"/>
-        <location filename="../gui/usertexturecommands.cpp" line="73"/>
+        <location filename="../gui/commands/framestacking.cpp" line="586"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="54"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="63"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="73"/>
         <location filename="../app/hdrmainwindow_exposureexport.cpp" line="149"/>
         <source>Abbrechen</source>
         <translation>Abbrechen</translation>
@@ -453,133 +453,133 @@
         <translation>Die Textur konnte nicht gespeichert werden.</translation>
     </message>
     <message>
-        <location filename="../gui/usertexturecommands.cpp" line="35"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="35"/>
         <source>Automatischer Kantenangleich</source>
         <translation>Automatischer Kantenangleich</translation>
     </message>
     <message>
-        <location filename="../gui/usertexturecommands.cpp" line="39"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="39"/>
         <source>Welches Verfahren zum automatischen Kantenangleich soll angewandt werden?</source>
         <translation>Welches Verfahren zum automatischen Kantenangleich soll angewandt werden?</translation>
     </message>
     <message>
-        <location filename="../gui/usertexturecommands.cpp" line="40"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="40"/>
         <source>Kantenngleich StencilCopy</source>
         <translation>
 
 StencilCopy: Entlang der Kanten werden passende Stellen aus dem Bild mit weichem Rand über die Nahtstellen kopiert. Die Struktur bleibt erhalten; gut für unregelmäßige Motive.</translation>
     </message>
     <message>
-        <location filename="../gui/usertexturecommands.cpp" line="40"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="40"/>
         <source>Kantenngleich Radial</source>
         <translation>
 
 Radial: Die Bildmitte bleibt unverändert, zu den Rändern und Ecken hin wird weich in eine versetzte Kopie übergeblendet.</translation>
     </message>
     <message>
-        <location filename="../gui/usertexturecommands.cpp" line="40"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="40"/>
         <source>Kantenngleich Symmetrie</source>
         <translation>
 
 Symmetrie: Jede Bildhälfte wird zum Rand hin mit ihrem Spiegelbild gemischt. Die Kanten passen sicher zusammen, die Textur wirkt jedoch symmetrischer.</translation>
     </message>
     <message>
-        <location filename="../gui/usertexturecommands.cpp" line="41"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="41"/>
         <source>Kantenngleich Kein</source>
         <translation>
 
 Kein Kantenangleich: Das Bild wird nur auf die Texturgröße gebracht; beim Wiederholen können Kanten sichtbar sein.</translation>
     </message>
     <message>
-        <location filename="../gui/usertexturecommands.cpp" line="46"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="46"/>
         <source>StencilCopy</source>
         <translation>StencilCopy</translation>
     </message>
     <message>
-        <location filename="../gui/usertexturecommands.cpp" line="46"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="46"/>
         <source>Radial</source>
         <translation>Radial</translation>
     </message>
     <message>
-        <location filename="../gui/usertexturecommands.cpp" line="46"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="46"/>
         <source>Symmetrie</source>
         <translation>Symmetrie</translation>
     </message>
     <message>
-        <location filename="../gui/usertexturecommands.cpp" line="46"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="46"/>
         <source>Kein Kantenangleich</source>
         <translation>Kein Kantenangleich</translation>
     </message>
     <message>
-        <location filename="../gui/usertexturecommands.cpp" line="60"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="60"/>
         <source>Strukturgröße</source>
         <translation>Strukturgröße</translation>
     </message>
     <message>
-        <location filename="../gui/usertexturecommands.cpp" line="61"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="61"/>
         <source>Welche Art von Strukturen wollen Sie angleichen?</source>
         <translation>Welche Art von Strukturen wollen Sie angleichen?</translation>
     </message>
     <message>
-        <location filename="../gui/usertexturecommands.cpp" line="61"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="61"/>
         <source>Infotext sehr feine Strukturen</source>
         <translation>
 
 sehr feine Strukturen: kleine Kopierstellen, z. B. für Sand, Putz oder Papier.</translation>
     </message>
     <message>
-        <location filename="../gui/usertexturecommands.cpp" line="62"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="62"/>
         <source>Infotext feine Strukturen</source>
         <translation>
 
 feine Strukturen: mittlere Kopierstellen, z. B. für Stoff, Gras oder Rinde.</translation>
     </message>
     <message>
-        <location filename="../gui/usertexturecommands.cpp" line="62"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="62"/>
         <source>Infotext grobe Strukturen</source>
         <translation>
 
 grobe Strukturen: große Kopierstellen, z. B. für Steine, Wolken oder Blätter.</translation>
     </message>
     <message>
-        <location filename="../gui/usertexturecommands.cpp" line="63"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="63"/>
         <source>sehr feine Strukturen</source>
         <translation>sehr feine Strukturen</translation>
     </message>
     <message>
-        <location filename="../gui/usertexturecommands.cpp" line="63"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="63"/>
         <source>feine Strukturen</source>
         <translation>feine Strukturen</translation>
     </message>
     <message>
-        <location filename="../gui/usertexturecommands.cpp" line="63"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="63"/>
         <source>grobe Strukturen</source>
         <translation>grobe Strukturen</translation>
     </message>
     <message>
-        <location filename="../gui/usertexturecommands.cpp" line="70"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="70"/>
         <source>Helligkeitsangleich</source>
         <translation>Helligkeitsangleich</translation>
     </message>
     <message>
-        <location filename="../gui/usertexturecommands.cpp" line="71"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="71"/>
         <source>Soll ein automatischer Helligkeitsangleich durchgeführt werden?</source>
         <translation>Soll ein automatischer Helligkeitsangleich durchgeführt werden?</translation>
     </message>
     <message>
-        <location filename="../gui/usertexturecommands.cpp" line="72"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="72"/>
         <source>Infotext automatischer Helligkeitsangleich</source>
         <translation>
 
 Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ein Lichtabfall zu einer Seite) aus, damit sich die Textur ohne helle und dunkle Bereiche wiederholt.</translation>
     </message>
     <message>
-        <location filename="../gui/usertexturecommands.cpp" line="73"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="73"/>
         <source>Helligkeit angleichen</source>
         <translation>Helligkeit angleichen</translation>
     </message>
     <message>
-        <location filename="../gui/usertexturecommands.cpp" line="73"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="73"/>
         <source>nicht angleichen</source>
         <translation>nicht angleichen</translation>
     </message>
@@ -607,27 +607,27 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>CGePaBottomControls</name>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="149"/>
+        <location filename="../gui/painters/geometrypaintercontrols.cpp" line="149"/>
         <source>Reset</source>
         <translation>Zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="211"/>
+        <location filename="../gui/painters/geometrypaintercontrols.cpp" line="211"/>
         <source>Beenden</source>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="301"/>
+        <location filename="../gui/painters/geometrypaintercontrols.cpp" line="301"/>
         <source>Darstellung stark</source>
         <translation>Darstellung stark</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="301"/>
+        <location filename="../gui/painters/geometrypaintercontrols.cpp" line="301"/>
         <source>Darstellung normal</source>
         <translation>Darstellung normal</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="301"/>
+        <location filename="../gui/painters/geometrypaintercontrols.cpp" line="301"/>
         <source>Darstellung schwach</source>
         <translation>Darstellung schwach</translation>
     </message>
@@ -635,47 +635,47 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>CGePaTopControls</name>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="74"/>
+        <location filename="../gui/painters/geometrypaintercontrols.cpp" line="74"/>
         <source>Rundung</source>
         <translation>Rundung</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="74"/>
+        <location filename="../gui/painters/geometrypaintercontrols.cpp" line="74"/>
         <source>Raute</source>
         <translation>Raute</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="74"/>
+        <location filename="../gui/painters/geometrypaintercontrols.cpp" line="74"/>
         <source>Rechteck</source>
         <translation>Rechteck</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="76"/>
+        <location filename="../gui/painters/geometrypaintercontrols.cpp" line="76"/>
         <source>Schärfe</source>
         <translation>Schärfe</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="76"/>
+        <location filename="../gui/painters/geometrypaintercontrols.cpp" line="76"/>
         <source>Weich</source>
         <translation>Weich</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="76"/>
+        <location filename="../gui/painters/geometrypaintercontrols.cpp" line="76"/>
         <source>Scharf</source>
         <translation>Scharf</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="78"/>
+        <location filename="../gui/painters/geometrypaintercontrols.cpp" line="78"/>
         <source>Stärke</source>
         <translation>Stärke</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="78"/>
+        <location filename="../gui/painters/geometrypaintercontrols.cpp" line="78"/>
         <source>Gering</source>
         <translation>Gering</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="78"/>
+        <location filename="../gui/painters/geometrypaintercontrols.cpp" line="78"/>
         <source>Hoch</source>
         <translation>Hoch</translation>
     </message>
@@ -683,107 +683,107 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>CGeometryPainter</name>
     <message>
-        <location filename="../gui/geometrypainter.cpp" line="53"/>
+        <location filename="../gui/painters/geometrypainter.cpp" line="53"/>
         <source>Geometry Painter</source>
         <translation>Geometrie-Maler</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypainter.cpp" line="174"/>
+        <location filename="../gui/painters/geometrypainter.cpp" line="174"/>
         <source>Alle Geometrien löschen</source>
         <translation>Alle Geometrien löschen</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypainter.cpp" line="174"/>
+        <location filename="../gui/painters/geometrypainter.cpp" line="174"/>
         <source>Sollen alle Geometrien wirklich gelöscht werden?</source>
         <translation>Sollen alle Geometrien wirklich gelöscht werden?</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypainter.cpp" line="175"/>
+        <location filename="../gui/painters/geometrypainter.cpp" line="175"/>
         <source>Ja</source>
         <translation>Ja</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypainter.cpp" line="175"/>
+        <location filename="../gui/painters/geometrypainter.cpp" line="175"/>
         <source>Nein</source>
         <translation>Nein</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="74"/>
+        <location filename="../gui/painters/geometrypaintercontrols.cpp" line="74"/>
         <source>tooltip Geometry Window Exponent</source>
         <translation>Form der Umrisslinie: von der Raute über die Ellipse zum Rechteck.</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="76"/>
+        <location filename="../gui/painters/geometrypaintercontrols.cpp" line="76"/>
         <source>tooltip Geometry Window Sharpness</source>
         <translation>Härte des Rands: weicher Übergang oder scharfe Kante.</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="78"/>
+        <location filename="../gui/painters/geometrypaintercontrols.cpp" line="78"/>
         <source>tooltip Geometry Window Intensity</source>
         <translation>Stärke der gewählten Form.</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="151"/>
+        <location filename="../gui/painters/geometrypaintercontrols.cpp" line="151"/>
         <source>tooltip Geometry Window Reset</source>
         <translation>Löscht alle Formen.</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="158"/>
+        <location filename="../gui/painters/geometrypaintercontrols.cpp" line="158"/>
         <source>tooltip Geometry Window Add Positive</source>
         <translation>Fügt eine Form hinzu, in der der Effekt wirkt.</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="160"/>
+        <location filename="../gui/painters/geometrypaintercontrols.cpp" line="160"/>
         <source>tooltip Geometry Window Add Negative</source>
         <translation>Fügt eine Form hinzu, die den Effekt ausspart.</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="163"/>
+        <location filename="../gui/painters/geometrypaintercontrols.cpp" line="163"/>
         <source>tooltip Geometry Window Invert Selected</source>
         <translation>Kehrt die gewählte Form um (positiv und negativ).</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="165"/>
+        <location filename="../gui/painters/geometrypaintercontrols.cpp" line="165"/>
         <source>tooltip Geometry Window Duplicate Selected</source>
         <translation>Verdoppelt die gewählte Form in die Bildmitte.</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="167"/>
+        <location filename="../gui/painters/geometrypaintercontrols.cpp" line="167"/>
         <source>tooltip Geometry Window Delete Selected</source>
         <translation>Löscht die gewählte Form.</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="170"/>
+        <location filename="../gui/painters/geometrypaintercontrols.cpp" line="170"/>
         <source>tooltip Geometry Window Invert All</source>
         <translation>Kehrt alle Formen um.</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="174"/>
+        <location filename="../gui/painters/geometrypaintercontrols.cpp" line="174"/>
         <source>tooltip Geometry Window Display Geometries None</source>
         <translation>Zeigt das Bild ohne Schattierung.</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="175"/>
+        <location filename="../gui/painters/geometrypaintercontrols.cpp" line="175"/>
         <source>tooltip Geometry Window Display Geometries Single</source>
         <translation>Schattiert die gewählte Form und die Form unter dem Zeiger. Rechtsklick: Stärke der Darstellung.</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="176"/>
+        <location filename="../gui/painters/geometrypaintercontrols.cpp" line="176"/>
         <source>tooltip Geometry Window Display Geometries All</source>
         <translation>Schattiert alle Formen. Rechtsklick: Stärke der Darstellung.</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="193"/>
+        <location filename="../gui/painters/geometrypaintercontrols.cpp" line="193"/>
         <source>tooltip Geometry Window Select Next Geometry</source>
         <translation>Wählt die nächste Form.</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="195"/>
+        <location filename="../gui/painters/geometrypaintercontrols.cpp" line="195"/>
         <source>tooltip Geometry Window Select Previous Geometry</source>
         <translation>Wählt die vorige Form.</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="213"/>
+        <location filename="../gui/painters/geometrypaintercontrols.cpp" line="213"/>
         <source>tooltip Geometry Window Beenden</source>
         <translation>Schließt das Fenster; alle Änderungen sind bereits übernommen.</translation>
     </message>
@@ -820,17 +820,17 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>CRawModule</name>
     <message>
-        <location filename="../gui/rawmodule.cpp" line="45"/>
+        <location filename="../gui/raw/rawmodule.cpp" line="45"/>
         <source>Raw Adjust Window</source>
         <translation>Raw Adjust Window</translation>
     </message>
     <message>
-        <location filename="../gui/rawmodule.cpp" line="247"/>
+        <location filename="../gui/raw/rawmodule.cpp" line="247"/>
         <source>Einstellungen zurücksetzen</source>
         <translation>Einstellungen zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../gui/rawmodule.cpp" line="248"/>
+        <location filename="../gui/raw/rawmodule.cpp" line="248"/>
         <source>Sollen alle Einstellungen auf Standardwerte zurückgesetzt werden?</source>
         <translation>Sollen alle Einstellungen auf Standardwerte zurückgesetzt werden?</translation>
     </message>
@@ -861,17 +861,17 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>CRawModuleColorPicker</name>
     <message>
-        <location filename="../gui/rawmodulecustom.cpp" line="95"/>
+        <location filename="../gui/raw/rawmodulecustom.cpp" line="95"/>
         <source>Farbe</source>
         <translation>Farbe</translation>
     </message>
     <message>
-        <location filename="../gui/rawmodulecustom.cpp" line="97"/>
+        <location filename="../gui/raw/rawmodulecustom.cpp" line="97"/>
         <source>tooltip Raw Adjust Window Weißabgleich Farbe Pipette</source>
         <translation>Farbe für den Weißabgleich im Vorschaubild aufnehmen: auf eine neutrale graue oder weiße Stelle klicken.</translation>
     </message>
     <message>
-        <location filename="../gui/rawmodulecustom.cpp" line="102"/>
+        <location filename="../gui/raw/rawmodulecustom.cpp" line="102"/>
         <source>tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen</source>
         <translation>Setzt die Weißabgleich-Farbe auf den Stand des geladenen Profils zurück.</translation>
     </message>
@@ -879,27 +879,27 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>CRawModuleControls</name>
     <message>
-        <location filename="../gui/rawmodulecontrols.cpp" line="305"/>
+        <location filename="../gui/raw/rawmodulecontrols.cpp" line="305"/>
         <source>tooltip Raw Adjust Window Group Defaults</source>
         <translation>Setzt alle Werte dieses Bereichs auf ihre Standardwerte zurück.</translation>
     </message>
     <message>
-        <location filename="../gui/rawmodulecontrols.cpp" line="551"/>
+        <location filename="../gui/raw/rawmodulecontrols.cpp" line="551"/>
         <source>Bereich zurücksetzen</source>
         <translation>Bereich zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../gui/rawmodulecontrols.cpp" line="552"/>
+        <location filename="../gui/raw/rawmodulecontrols.cpp" line="552"/>
         <source>Sollen die Einstellungen von diesem Bereich auf Standardwerte zurückgesetzt werden?</source>
         <translation>Sollen die Einstellungen von diesem Bereich auf Standardwerte zurückgesetzt werden?</translation>
     </message>
     <message>
-        <location filename="../gui/rawmodulecontrols.cpp" line="554"/>
+        <location filename="../gui/raw/rawmodulecontrols.cpp" line="554"/>
         <source>Ja</source>
         <translation>Ja</translation>
     </message>
     <message>
-        <location filename="../gui/rawmodulecontrols.cpp" line="554"/>
+        <location filename="../gui/raw/rawmodulecontrols.cpp" line="554"/>
         <source>Nein</source>
         <translation>Nein</translation>
     </message>
@@ -907,7 +907,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>CRawModuleExposure</name>
     <message>
-        <location filename="../gui/rawmoduleexposures.cpp" line="93"/>
+        <location filename="../gui/raw/rawmoduleexposures.cpp" line="93"/>
         <source>Masterbild</source>
         <translation>Masterbild</translation>
     </message>
@@ -915,37 +915,37 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>CRawModuleGridControl</name>
     <message>
-        <location filename="../gui/rawmodulecustom.cpp" line="187"/>
+        <location filename="../gui/raw/rawmodulecustom.cpp" line="187"/>
         <source>tooltip Raw Adjust Window Grid</source>
         <translation>Blendet ein Hilfsraster über dem Vorschaubild ein oder aus.</translation>
     </message>
     <message>
-        <location filename="../gui/rawmodulecustom.cpp" line="194"/>
+        <location filename="../gui/raw/rawmodulecustom.cpp" line="194"/>
         <source>Größe</source>
         <translation>Größe</translation>
     </message>
     <message>
-        <location filename="../gui/rawmodulecustom.cpp" line="194"/>
+        <location filename="../gui/raw/rawmodulecustom.cpp" line="194"/>
         <source>tooltip Raw Adjust Window Grid Size</source>
         <translation>Abstand der Rasterlinien.</translation>
     </message>
     <message>
-        <location filename="../gui/rawmodulecustom.cpp" line="195"/>
+        <location filename="../gui/raw/rawmodulecustom.cpp" line="195"/>
         <source>Sichtbarkeit</source>
         <translation>Sichtbarkeit</translation>
     </message>
     <message>
-        <location filename="../gui/rawmodulecustom.cpp" line="195"/>
+        <location filename="../gui/raw/rawmodulecustom.cpp" line="195"/>
         <source>tooltip Raw Adjust Window Grid Visibility</source>
         <translation>Deckkraft der Rasterlinien.</translation>
     </message>
     <message>
-        <location filename="../gui/rawmodulecustom.cpp" line="210"/>
+        <location filename="../gui/raw/rawmodulecustom.cpp" line="210"/>
         <source>-</source>
         <translation>-</translation>
     </message>
     <message>
-        <location filename="../gui/rawmodulecustom.cpp" line="210"/>
+        <location filename="../gui/raw/rawmodulecustom.cpp" line="210"/>
         <source>+</source>
         <translation>+</translation>
     </message>
@@ -1006,22 +1006,22 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>CRawModuleLowerControls</name>
     <message>
-        <location filename="../gui/rawmoduleselector.cpp" line="116"/>
+        <location filename="../gui/raw/rawmoduleselector.cpp" line="116"/>
         <source>Anwenden</source>
         <translation>Anwenden</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduleselector.cpp" line="119"/>
+        <location filename="../gui/raw/rawmoduleselector.cpp" line="119"/>
         <source>tooltip Raw Adjust Window Anwenden</source>
         <translation>Entwickelt alle Bilder der Serie mit diesen Einstellungen und schließt das Fenster.</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduleselector.cpp" line="123"/>
+        <location filename="../gui/raw/rawmoduleselector.cpp" line="123"/>
         <source>Schließen</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduleselector.cpp" line="125"/>
+        <location filename="../gui/raw/rawmoduleselector.cpp" line="125"/>
         <source>tooltip Raw Adjust Window Schließen</source>
         <translation>Schließt das Fenster, ohne die Bilder zu verändern.</translation>
     </message>
@@ -1029,42 +1029,42 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>CRawModuleOptions</name>
     <message>
-        <location filename="../gui/rawmoduletop.cpp" line="163"/>
+        <location filename="../gui/raw/rawmoduletop.cpp" line="163"/>
         <source>tooltip Raw Adjust Window Preview Mode</source>
         <translation>Vorschaumodus: das Vorschaubild aus der verkleinerten Bildfassung berechnen (schneller).</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduletop.cpp" line="166"/>
+        <location filename="../gui/raw/rawmoduletop.cpp" line="166"/>
         <source>tooltip Raw Adjust Window Smooth Transform</source>
         <translation>Vorschaubild beim Skalieren glätten.</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduletop.cpp" line="170"/>
+        <location filename="../gui/raw/rawmoduletop.cpp" line="170"/>
         <source>Zoom</source>
         <translation>Zoom</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduletop.cpp" line="171"/>
+        <location filename="../gui/raw/rawmoduletop.cpp" line="171"/>
         <source>tooltip Raw Adjust Window Zoom</source>
         <translation>Vergrößerung des Vorschaubilds.</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduletop.cpp" line="177"/>
+        <location filename="../gui/raw/rawmoduletop.cpp" line="177"/>
         <source>Helligkeit</source>
         <translation>Helligkeit</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduletop.cpp" line="178"/>
+        <location filename="../gui/raw/rawmoduletop.cpp" line="178"/>
         <source>tooltip Raw Adjust Window Brightness</source>
         <translation>Helligkeit der Anzeige des Vorschaubilds; ändert keine RAW-Werte.</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduletop.cpp" line="193"/>
+        <location filename="../gui/raw/rawmoduletop.cpp" line="193"/>
         <source>-</source>
         <translation>-</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduletop.cpp" line="193"/>
+        <location filename="../gui/raw/rawmoduletop.cpp" line="193"/>
         <source>+</source>
         <translation>+</translation>
     </message>
@@ -1072,149 +1072,149 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>CRawModuleProfileControls</name>
     <message>
-        <location filename="../gui/rawmoduleprofiles.cpp" line="39"/>
+        <location filename="../gui/raw/rawmoduleprofiles.cpp" line="39"/>
         <source>Ja</source>
         <translation>Ja</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduleprofiles.cpp" line="40"/>
+        <location filename="../gui/raw/rawmoduleprofiles.cpp" line="40"/>
         <source>Nein</source>
         <translation>Nein</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduleprofiles.cpp" line="45"/>
+        <location filename="../gui/raw/rawmoduleprofiles.cpp" line="45"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduleprofiles.cpp" line="46"/>
+        <location filename="../gui/raw/rawmoduleprofiles.cpp" line="46"/>
         <source>Abbrechen</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduleprofiles.cpp" line="55"/>
+        <location filename="../gui/raw/rawmoduleprofiles.cpp" line="55"/>
         <source>Ok</source>
         <translation>Ok</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduleprofiles.cpp" line="96"/>
+        <location filename="../gui/raw/rawmoduleprofiles.cpp" line="96"/>
         <source>tooltip Raw Adjust Window Add User Profile</source>
         <translation>Neues User-Profil mit den Standardwerten anlegen.</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduleprofiles.cpp" line="100"/>
-        <location filename="../gui/rawmoduleprofiles.cpp" line="232"/>
+        <location filename="../gui/raw/rawmoduleprofiles.cpp" line="100"/>
+        <location filename="../gui/raw/rawmoduleprofiles.cpp" line="232"/>
         <source>Profile (%1):</source>
         <translation>Profile (%1):</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduleprofiles.cpp" line="103"/>
+        <location filename="../gui/raw/rawmoduleprofiles.cpp" line="103"/>
         <source>tooltip Raw Adjust Window Reset To Defaults</source>
         <translation>Alle Werte auf ihre Standardwerte zurücksetzen.</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduleprofiles.cpp" line="106"/>
+        <location filename="../gui/raw/rawmoduleprofiles.cpp" line="106"/>
         <source>tooltip Raw Adjust Window Reset To Profile</source>
         <translation>Die Werte des gewählten Profils wiederherstellen.</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduleprofiles.cpp" line="113"/>
+        <location filename="../gui/raw/rawmoduleprofiles.cpp" line="113"/>
         <source>tooltip Raw Adjust Window List Of Profiles</source>
         <translation>Kamera- und User-Profile; Rechtsklick auf einen Eintrag für weitere Befehle.</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduleprofiles.cpp" line="118"/>
+        <location filename="../gui/raw/rawmoduleprofiles.cpp" line="118"/>
         <source>tooltip Raw Adjust Window Save Profile</source>
         <translation>Die aktuellen Werte im gewählten Profil speichern.</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduleprofiles.cpp" line="122"/>
+        <location filename="../gui/raw/rawmoduleprofiles.cpp" line="122"/>
         <source>tooltip Raw Adjust Window Set Auto Profile</source>
         <translation>Das Kameraprofil der geladenen Serie wählen.</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduleprofiles.cpp" line="291"/>
+        <location filename="../gui/raw/rawmoduleprofiles.cpp" line="291"/>
         <source>Einstellungen zurücksetzen</source>
         <translation>Einstellungen zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduleprofiles.cpp" line="292"/>
+        <location filename="../gui/raw/rawmoduleprofiles.cpp" line="292"/>
         <source>Sollen die Einstellungen auf die gespeicherten Werte zurückgesetzt werden?</source>
         <translation>Sollen die Einstellungen auf die gespeicherten Werte zurückgesetzt werden?</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduleprofiles.cpp" line="307"/>
+        <location filename="../gui/raw/rawmoduleprofiles.cpp" line="307"/>
         <source>Einstellungen speichern</source>
         <translation>Einstellungen speichern</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduleprofiles.cpp" line="307"/>
+        <location filename="../gui/raw/rawmoduleprofiles.cpp" line="307"/>
         <source>Sollen die Einstellungen gespeichert werden?</source>
         <translation>Sollen die Einstellungen gespeichert werden?</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduleprofiles.cpp" line="317"/>
+        <location filename="../gui/raw/rawmoduleprofiles.cpp" line="317"/>
         <source>Profil speichern</source>
         <translation>Profil speichern</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduleprofiles.cpp" line="317"/>
+        <location filename="../gui/raw/rawmoduleprofiles.cpp" line="317"/>
         <source>Soll das Profil gespeichert werden?</source>
         <translation>Soll das Profil gespeichert werden?</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduleprofiles.cpp" line="333"/>
+        <location filename="../gui/raw/rawmoduleprofiles.cpp" line="333"/>
         <source>Information</source>
         <translation>Information</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduleprofiles.cpp" line="333"/>
+        <location filename="../gui/raw/rawmoduleprofiles.cpp" line="333"/>
         <source>Es können keine weiteren User Profile hinzugefügt werden.</source>
         <translation>Es können keine weiteren User Profile hinzugefügt werden.</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduleprofiles.cpp" line="337"/>
+        <location filename="../gui/raw/rawmoduleprofiles.cpp" line="337"/>
         <source>User Profil hinzufügen</source>
         <translation>User Profil hinzufügen</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduleprofiles.cpp" line="337"/>
-        <location filename="../gui/rawmoduleprofiles.cpp" line="367"/>
+        <location filename="../gui/raw/rawmoduleprofiles.cpp" line="337"/>
+        <location filename="../gui/raw/rawmoduleprofiles.cpp" line="367"/>
         <source>Vergeben sie einen Namen:</source>
         <translation>Vergeben sie einen Namen:</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduleprofiles.cpp" line="337"/>
+        <location filename="../gui/raw/rawmoduleprofiles.cpp" line="337"/>
         <source>Mein Profil</source>
         <translation>Mein Profil</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduleprofiles.cpp" line="367"/>
+        <location filename="../gui/raw/rawmoduleprofiles.cpp" line="367"/>
         <source>Profil umbennen</source>
         <translation>Profil umbennen</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduleprofiles.cpp" line="387"/>
+        <location filename="../gui/raw/rawmoduleprofiles.cpp" line="387"/>
         <source>Profil löschen</source>
         <translation>Profil löschen</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduleprofiles.cpp" line="387"/>
+        <location filename="../gui/raw/rawmoduleprofiles.cpp" line="387"/>
         <source>Soll das Profil wirklich gelöscht werden?</source>
         <translation>Soll das Profil wirklich gelöscht werden?</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduleprofiles.cpp" line="412"/>
+        <location filename="../gui/raw/rawmoduleprofiles.cpp" line="412"/>
         <source>Auswählen</source>
         <translation>Auswählen</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduleprofiles.cpp" line="413"/>
+        <location filename="../gui/raw/rawmoduleprofiles.cpp" line="413"/>
         <source>Umbennen</source>
         <translation>Umbennen</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduleprofiles.cpp" line="414"/>
+        <location filename="../gui/raw/rawmoduleprofiles.cpp" line="414"/>
         <source>Löschen</source>
         <translation>Löschen</translation>
     </message>
@@ -1222,12 +1222,12 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>CRawModuleRotatePicker</name>
     <message>
-        <location filename="../gui/rawmodulecustom.cpp" line="262"/>
+        <location filename="../gui/raw/rawmodulecustom.cpp" line="262"/>
         <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker</source>
         <translation>Drehung aufnehmen: im Vorschaubild eine Linie entlang des Horizonts oder einer Senkrechten ziehen.</translation>
     </message>
     <message>
-        <location filename="../gui/rawmodulecustom.cpp" line="272"/>
+        <location filename="../gui/raw/rawmodulecustom.cpp" line="272"/>
         <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker Rotate-Circle</source>
         <translation>Zeigt beim Aufnehmen der Drehung den gültigen Winkelbereich an.</translation>
     </message>
@@ -1235,12 +1235,12 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>CRawModuleSelector</name>
     <message>
-        <location filename="../gui/rawmoduleselector.cpp" line="56"/>
+        <location filename="../gui/raw/rawmoduleselector.cpp" line="56"/>
         <source>tooltip Raw Adjust Window Category Selector All</source>
         <translation>Alle Bereiche anzeigen.</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduleselector.cpp" line="57"/>
+        <location filename="../gui/raw/rawmoduleselector.cpp" line="57"/>
         <source>tooltip Raw Adjust Window Category Selector %1</source>
         <translation>Nur den Bereich „%1“ anzeigen.</translation>
     </message>
@@ -2299,22 +2299,22 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>CRawModuleTopControls</name>
     <message>
-        <location filename="../gui/rawmoduletop.cpp" line="94"/>
+        <location filename="../gui/raw/rawmoduletop.cpp" line="94"/>
         <source>RGB:</source>
         <translation>RGB:</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduletop.cpp" line="94"/>
+        <location filename="../gui/raw/rawmoduletop.cpp" line="94"/>
         <source>tooltip Raw Adjust Window Mouse Pos Color RGB</source>
         <translation>Farbe unter dem Mauszeiger als Rot, Grün und Blau (0 bis 255).</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduletop.cpp" line="96"/>
+        <location filename="../gui/raw/rawmoduletop.cpp" line="96"/>
         <source>HSL:</source>
         <translation>HSL:</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduletop.cpp" line="96"/>
+        <location filename="../gui/raw/rawmoduletop.cpp" line="96"/>
         <source>tooltip Raw Adjust Window Mouse Pos Color HSL</source>
         <translation>Farbe unter dem Mauszeiger als Farbton, Sättigung und Helligkeit.</translation>
     </message>
@@ -2322,7 +2322,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>CSRCompareRequest</name>
     <message>
-        <location filename="../gui/srcomparewindow.cpp" line="69"/>
+        <location filename="../gui/windows/srcomparewindow.cpp" line="69"/>
         <source>Vergleichsansicht</source>
         <translation>Vergleichsansicht</translation>
     </message>
@@ -2330,17 +2330,17 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>CSePa_ColorWheel</name>
     <message>
-        <location filename="../gui/separadar.cpp" line="356"/>
+        <location filename="../gui/painters/separadar.cpp" line="356"/>
         <source>tooltip Selective Painter Window Color Wheel Grating</source>
         <translation>Zeigt das Farbrad in Stufen.</translation>
     </message>
     <message>
-        <location filename="../gui/separadar.cpp" line="359"/>
+        <location filename="../gui/painters/separadar.cpp" line="359"/>
         <source>Schließen</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../gui/separadar.cpp" line="361"/>
+        <location filename="../gui/painters/separadar.cpp" line="361"/>
         <source>tooltip Selective Painter Window Close Color Wheel</source>
         <translation>Schließt das Farbrad ohne Auswahl.</translation>
     </message>
@@ -2348,27 +2348,27 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>CSePa_MainControls</name>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="493"/>
+        <location filename="../gui/painters/sepacontrols.cpp" line="493"/>
         <source>Selective Painter Window Radar Collapsible Title</source>
         <translation>Übersicht</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="495"/>
+        <location filename="../gui/painters/sepacontrols.cpp" line="495"/>
         <source>tooltip Selective Painter Window Radar Collapsible</source>
         <translation>Das ganze Bild mit dem sichtbaren Ausschnitt: Klicken oder Ziehen verschiebt ihn, das Mausrad zoomt.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="508"/>
+        <location filename="../gui/painters/sepacontrols.cpp" line="508"/>
         <source>tooltip Selective Painter Window 1-Zu-1 Zoom</source>
         <translation>Zeigt das Bild in Originalgröße (1:1).</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="510"/>
+        <location filename="../gui/painters/sepacontrols.cpp" line="510"/>
         <source>Zoom</source>
         <translation>Zoom</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="513"/>
+        <location filename="../gui/painters/sepacontrols.cpp" line="513"/>
         <source>tooltip Selective Painter Window Zoom</source>
         <translation>Vergrößerung der Ansicht.</translation>
     </message>
@@ -2376,390 +2376,390 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>CSePa_MaskControls</name>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="86"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="86"/>
         <source>Aspect</source>
         <translation>Seitenverhältnis</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="87"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="87"/>
         <source>tooltip Selective Painter Window Composite Image Aspect</source>
         <translation>Seitenverhältnis des eingeblendeten Bildes.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="89"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="89"/>
         <source>Zoom</source>
         <translation>Zoom</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="90"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="90"/>
         <source>tooltip Selective Painter Window Composite Image Zoom</source>
         <translation>Größe des eingeblendeten Bildes.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="92"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="92"/>
         <source>Scroll horizontal</source>
         <translation>Verschieben horizontal</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="93"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="93"/>
         <source>tooltip Selective Painter Window Composite Image Scroll Horizontal</source>
         <translation>Bild nach links oder rechts verschieben.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="95"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="95"/>
         <source>Scroll vertical</source>
         <translation>Verschieben vertikal</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="96"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="96"/>
         <source>tooltip Selective Painter Window Composite Image Scroll Vertical</source>
         <translation>Bild nach oben oder unten verschieben.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="98"/>
-        <location filename="../gui/sepamaskcontrols.cpp" line="119"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="98"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="119"/>
         <source>Luminance</source>
         <translation>Helligkeit</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="99"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="99"/>
         <source>tooltip Selective Painter Window Composite Image Luminance</source>
         <translation>Helligkeit des eingeblendeten Bildes.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="104"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="104"/>
         <source>Scale</source>
         <translation>Skalierung</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="105"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="105"/>
         <source>tooltip Selective Painter Window Texture Scale</source>
         <translation>Größe der Textur.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="107"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="107"/>
         <source>ScaleH</source>
         <translation>Skalierung H</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="108"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="108"/>
         <source>tooltip Selective Painter Window Texture ScaleH</source>
         <translation>Textur horizontal strecken oder stauchen.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="110"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="110"/>
         <source>ScaleV</source>
         <translation>Skalierung V</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="111"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="111"/>
         <source>tooltip Selective Painter Window Texture ScaleV</source>
         <translation>Textur vertikal strecken oder stauchen.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="113"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="113"/>
         <source>OffsetH</source>
         <translation>Versatz H</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="114"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="114"/>
         <source>tooltip Selective Painter Window Texture OffsetH</source>
         <translation>Textur nach links oder rechts verschieben.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="116"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="116"/>
         <source>OffsetV</source>
         <translation>Versatz V</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="117"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="117"/>
         <source>tooltip Selective Painter Window Texture OffsetV</source>
         <translation>Textur nach oben oder unten verschieben.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="120"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="120"/>
         <source>tooltip Selective Painter Window Texture Luminance</source>
         <translation>Helligkeit der Textur.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="122"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="122"/>
         <source>Contrast</source>
         <translation>Kontrast</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="123"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="123"/>
         <source>tooltip Selective Painter Window Texture Contrast</source>
         <translation>Kontrast der Textur.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="126"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="126"/>
         <source>GammaR</source>
         <translation>Gamma Rot</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="127"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="127"/>
         <source>tooltip Selective Painter Window Texture GammaR</source>
         <translation>Gamma des Rotkanals der Textur.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="129"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="129"/>
         <source>GammaG</source>
         <translation>Gamma Grün</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="130"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="130"/>
         <source>tooltip Selective Painter Window Texture GammaG</source>
         <translation>Gamma des Grünkanals der Textur.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="132"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="132"/>
         <source>GammaB</source>
         <translation>Gamma Blau</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="133"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="133"/>
         <source>tooltip Selective Painter Window Texture GammaB</source>
         <translation>Gamma des Blaukanals der Textur.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="135"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="135"/>
         <source>Color source</source>
         <translation>Farbquelle</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="136"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="136"/>
         <source>tooltip Selective Painter Window Texture Color source</source>
         <translation>Mischung der Farben aus Textur und Bild.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="141"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="141"/>
         <source>Specularity</source>
         <translation>Glanz</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="142"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="142"/>
         <source>tooltip Selective Painter Window Texture Specularity</source>
         <translation>Glanzlichter auf dem Relief der Textur.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="145"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="145"/>
         <source>Image structure</source>
         <translation>Bildstruktur</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="146"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="146"/>
         <source>tooltip Selective Painter Window Texture Image Structure</source>
         <translation>Wie stark die Bildstruktur durchscheint.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="152"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="152"/>
         <source>Distortion horizontal</source>
         <translation>Verzerrung horizontal</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="153"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="153"/>
         <source>tooltip Selective Painter Window Texture Distortion Horizontal</source>
         <translation>Textur horizontal verzerren.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="155"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="155"/>
         <source>Distortion vertical</source>
         <translation>Verzerrung vertikal</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="156"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="156"/>
         <source>tooltip Selective Painter Window Texture Distortion Vertical</source>
         <translation>Textur vertikal verzerren.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="314"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="314"/>
         <source>Mask control</source>
         <translation>Maskensteuerung</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="331"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="331"/>
         <source>tooltip Selective Painter Window Type Select Standard</source>
         <translation>Masken für lokale Effekte.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="332"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="332"/>
         <source>tooltip Selective Painter Window Type Select Composite</source>
         <translation>Masken, die ein anderes Bild einblenden.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="333"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="333"/>
         <source>tooltip Selective Painter Window Type Select Texture</source>
         <translation>Masken mit einer Textur.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="334"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="334"/>
         <source>tooltip Selective Painter Window Type Select 3D</source>
         <translation>Masken für Tiefeneffekte.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="386"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="386"/>
         <source>Intensity</source>
         <translation>Intensität</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="425"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="425"/>
         <source>tooltip Selective Painter Window Erode Mask Light</source>
         <translation>Verkleinert die Maske leicht.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="426"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="426"/>
         <source>tooltip Selective Painter Window Erode Mask Strong</source>
         <translation>Verkleinert die Maske stark.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="427"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="427"/>
         <source>tooltip Selective Painter Window Dilate Mask Light</source>
         <translation>Vergrößert die Maske leicht.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="428"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="428"/>
         <source>tooltip Selective Painter Window Dilate Mask Strong</source>
         <translation>Vergrößert die Maske stark.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="429"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="429"/>
         <source>tooltip Selective Painter Window Smooth Mask Light</source>
         <translation>Glättet die Maske leicht.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="430"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="430"/>
         <source>tooltip Selective Painter Window Smooth Mask Strong</source>
         <translation>Glättet die Maske stark.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="569"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="569"/>
         <source>mask_standard_originalblend</source>
         <translation>Original einblenden</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="570"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="570"/>
         <source>mask_standard_expose_pos</source>
         <translation>Abdunkeln</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="571"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="571"/>
         <source>mask_standard_expose_neg</source>
         <translation>Aufhellen</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="572"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="572"/>
         <source>mask_standard_colorize_pos</source>
         <translation>Sättigung +</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="573"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="573"/>
         <source>mask_standard_colorize_neg</source>
         <translation>Sättigung -</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="574"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="574"/>
         <source>mask_standard_hueshift</source>
         <translation>Farbton verschieben</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="575"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="575"/>
         <source>mask_standard_sharpen</source>
         <translation>Schärfen</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="576"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="576"/>
         <source>mask_standard_blur</source>
         <translation>Weichzeichnen</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="577"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="577"/>
         <source>mask_standard_details_pos</source>
         <translation>Details +</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="578"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="578"/>
         <source>mask_standard_details_neg</source>
         <translation>Details -</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="579"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="579"/>
         <source>mask_standard_contrast_pos</source>
         <translation>Kontrast +</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="580"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="580"/>
         <source>mask_standard_contrast_neg</source>
         <translation>Kontrast -</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="581"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="581"/>
         <source>mask_standard_redeyes</source>
         <translation>Rote Augen</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="582"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="582"/>
         <source>mask_standard_beauty</source>
         <translation>Hautglättung</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="590"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="590"/>
         <source>mask_3d_depth_map</source>
         <translation>Tiefenkarte</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="593"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="593"/>
         <source>mask_composite_%1</source>
         <translation>Bild einblenden %1</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="593"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="593"/>
         <source>mask_texture_%1</source>
         <translation>Textur %1</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="914"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="914"/>
         <source>Maske Löschen</source>
         <translation>Maske Löschen</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="915"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="915"/>
         <source>Soll die Maske inklusive aller Einstellungen gelöscht werden?</source>
         <translation>Soll die Maske inklusive aller Einstellungen gelöscht werden?</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="915"/>
-        <location filename="../gui/sepamaskcontrols.cpp" line="1012"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="915"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="1012"/>
         <source>Ja</source>
         <translation>Ja</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="916"/>
-        <location filename="../gui/sepamaskcontrols.cpp" line="1012"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="916"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="1012"/>
         <source>Nein</source>
         <translation>Nein</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="1010"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="1010"/>
         <source>Einstellungen zurücksetzen</source>
         <translation>Einstellungen zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="1011"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="1011"/>
         <source>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</source>
         <translation>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="1093"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="1093"/>
         <source>Bild laden</source>
         <translation>Bild laden</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="1094"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="1094"/>
         <source>Das Bild &quot;%1&quot; konnte nicht geladen werden.</source>
         <translation>Das Bild &quot;%1&quot; konnte nicht geladen werden.</translation>
     </message>
     <message>
-        <location filename="../gui/sepawindow.cpp" line="15"/>
+        <location filename="../gui/painters/sepawindow.cpp" line="15"/>
         <location filename="../app/hdrmainwindow_selectivepainter.cpp" line="49"/>
         <source>OK</source>
         <translation>OK</translation>
@@ -2768,17 +2768,17 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>CSePa_MaskDisplayControls</name>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="363"/>
+        <location filename="../gui/painters/sepacontrols.cpp" line="363"/>
         <source>Mask opacity</source>
         <translation>Maskendeckkraft</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="365"/>
+        <location filename="../gui/painters/sepacontrols.cpp" line="365"/>
         <source>tooltip Selective Painter Window Mask Opacity</source>
         <translation>Wie deutlich die gewählte Maske über dem Bild gezeigt wird.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="387"/>
+        <location filename="../gui/painters/sepacontrols.cpp" line="387"/>
         <source>tooltip Selective Painter Window Mask Color</source>
         <translation>Farbe, in der die Maske gezeigt wird.</translation>
     </message>
@@ -2786,12 +2786,12 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>CSePa_PageControls</name>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="574"/>
+        <location filename="../gui/painters/sepacontrols.cpp" line="574"/>
         <source>Schließen</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="576"/>
+        <location filename="../gui/painters/sepacontrols.cpp" line="576"/>
         <source>tooltip Selective Painter Window Close</source>
         <translation>Schließt das Fenster der lokalen Anpassungen.</translation>
     </message>
@@ -2799,107 +2799,107 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>CSePa_PaintControls</name>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="54"/>
+        <location filename="../gui/painters/sepacontrols.cpp" line="54"/>
         <source>tooltip Selective Painter Window Paint Mode Add</source>
         <translation>Malen: fügt der Maske die Pinselform hinzu.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="56"/>
+        <location filename="../gui/painters/sepacontrols.cpp" line="56"/>
         <source>tooltip Selective Painter Window Paint Mode Add Clip</source>
         <translation>Malen bis zur Deckkraft: fügt hinzu, ohne die eingestellte Deckkraft zu überschreiten.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="58"/>
+        <location filename="../gui/painters/sepacontrols.cpp" line="58"/>
         <source>tooltip Selective Painter Window Paint Mode Subtract</source>
         <translation>Radieren: nimmt die Pinselform aus der Maske.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="61"/>
+        <location filename="../gui/painters/sepacontrols.cpp" line="61"/>
         <source>tooltip Selective Painter Window Paint Mode Subtract Clip</source>
         <translation>Radieren bis zur Deckkraft: nimmt weg, aber nicht unter die eingestellte Deckkraft.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="63"/>
+        <location filename="../gui/painters/sepacontrols.cpp" line="63"/>
         <source>tooltip Selective Painter Window Paint Mode Smooth</source>
         <translation>Glätten: macht die Maske unter dem Pinsel weicher.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="65"/>
+        <location filename="../gui/painters/sepacontrols.cpp" line="65"/>
         <source>tooltip Selective Painter Window Paint Mode Pick</source>
         <translation>Auswählen: erzeugt die Maske aus Farbe oder Helligkeit der angeklickten Stelle.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="67"/>
+        <location filename="../gui/painters/sepacontrols.cpp" line="67"/>
         <source>tooltip Selective Painter Window Paint Mode Fill</source>
         <translation>Füllen: füllt die zusammenhängende Fläche der Maske.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="140"/>
+        <location filename="../gui/painters/sepacontrols.cpp" line="140"/>
         <source>tooltip Selective Painter Window Brush Mode Fill</source>
         <translation>Pinsel wächst über ähnliche Nachbarn.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="141"/>
+        <location filename="../gui/painters/sepacontrols.cpp" line="141"/>
         <source>tooltip Selective Painter Window Brush Mode Raycast</source>
         <translation>Pinsel mit Strahlensuche: hält an Kanten an.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="143"/>
+        <location filename="../gui/painters/sepacontrols.cpp" line="143"/>
         <source>tooltip Selective Painter Window Pick Mode Color</source>
         <translation>Auswahl nach Farbe.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="144"/>
+        <location filename="../gui/painters/sepacontrols.cpp" line="144"/>
         <source>tooltip Selective Painter Window Pick Mode Luminanz</source>
         <translation>Auswahl nach Helligkeit.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="176"/>
+        <location filename="../gui/painters/sepacontrols.cpp" line="176"/>
         <source>Size</source>
         <translation>Größe</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="177"/>
+        <location filename="../gui/painters/sepacontrols.cpp" line="177"/>
         <source>tooltip Selective Painter Window Brush Size</source>
         <translation>Größe des Pinsels.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="178"/>
+        <location filename="../gui/painters/sepacontrols.cpp" line="178"/>
         <source>Toleranz</source>
         <translation>Toleranz</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="179"/>
+        <location filename="../gui/painters/sepacontrols.cpp" line="179"/>
         <source>tooltip Selective Painter Window Pick Tolerance</source>
         <translation>Wie ähnlich Farbe oder Helligkeit für die Auswahl sein müssen.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="181"/>
+        <location filename="../gui/painters/sepacontrols.cpp" line="181"/>
         <source>Opacity</source>
         <translation>Deckkraft</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="182"/>
+        <location filename="../gui/painters/sepacontrols.cpp" line="182"/>
         <source>tooltip Selective Painter Window Brush Opacity</source>
         <translation>Deckkraft des Pinsels und der Füllung.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="183"/>
+        <location filename="../gui/painters/sepacontrols.cpp" line="183"/>
         <source>Edgedetect</source>
         <translation>Kantenerkennung</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="184"/>
+        <location filename="../gui/painters/sepacontrols.cpp" line="184"/>
         <source>tooltip Selective Painter Window Brush Edgedetect</source>
         <translation>Wie stark der Pinsel an Kanten im Bild anhält.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="186"/>
+        <location filename="../gui/painters/sepacontrols.cpp" line="186"/>
         <source>Softness</source>
         <translation>Weichheit</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="187"/>
+        <location filename="../gui/painters/sepacontrols.cpp" line="187"/>
         <source>tooltip Selective Painter Window Brush Softness</source>
         <translation>Weichheit des Pinselrands.</translation>
     </message>
@@ -2907,34 +2907,34 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>CSePa_Selector</name>
     <message>
-        <location filename="../gui/sepatexturedb.cpp" line="334"/>
+        <location filename="../gui/painters/sepatexturedb.cpp" line="334"/>
         <source>Texturdatenbank laden</source>
         <translation>Texturdatenbank laden</translation>
     </message>
     <message>
-        <location filename="../gui/sepatexturedb.cpp" line="335"/>
+        <location filename="../gui/painters/sepatexturedb.cpp" line="335"/>
         <source>Soll die aktuelle Texturdatenbank wirklich ersetzt werden?</source>
         <translation>Soll die aktuelle Texturdatenbank wirklich ersetzt werden?</translation>
     </message>
     <message>
-        <location filename="../gui/sepatexturedb.cpp" line="335"/>
-        <location filename="../gui/sepatexturedb.cpp" line="361"/>
+        <location filename="../gui/painters/sepatexturedb.cpp" line="335"/>
+        <location filename="../gui/painters/sepatexturedb.cpp" line="361"/>
         <source>Ja</source>
         <translation>Ja</translation>
     </message>
     <message>
-        <location filename="../gui/sepatexturedb.cpp" line="335"/>
-        <location filename="../gui/sepatexturedb.cpp" line="362"/>
+        <location filename="../gui/painters/sepatexturedb.cpp" line="335"/>
+        <location filename="../gui/painters/sepatexturedb.cpp" line="362"/>
         <source>Nein</source>
         <translation>Nein</translation>
     </message>
     <message>
-        <location filename="../gui/sepatexturedb.cpp" line="360"/>
+        <location filename="../gui/painters/sepatexturedb.cpp" line="360"/>
         <source>Texturdatenbank zurücksetzen</source>
         <translation>Texturdatenbank zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../gui/sepatexturedb.cpp" line="361"/>
+        <location filename="../gui/painters/sepatexturedb.cpp" line="361"/>
         <source>Soll die aktuelle Texturdatenbank wirklich zurückgesetzt werden?</source>
         <translation>Soll die aktuelle Texturdatenbank wirklich zurückgesetzt werden?</translation>
     </message>
@@ -2942,22 +2942,22 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>CSePa_TextureDatabaseControls</name>
     <message>
-        <location filename="../gui/sepatexturedb.cpp" line="44"/>
+        <location filename="../gui/painters/sepatexturedb.cpp" line="44"/>
         <source>Texturdatenbank</source>
         <translation>Texturdatenbank</translation>
     </message>
     <message>
-        <location filename="../gui/sepatexturedb.cpp" line="58"/>
+        <location filename="../gui/painters/sepatexturedb.cpp" line="58"/>
         <source>tooltip Selective Painter Window Texture Load Database</source>
         <translation>Texturdatenbank laden.</translation>
     </message>
     <message>
-        <location filename="../gui/sepatexturedb.cpp" line="60"/>
+        <location filename="../gui/painters/sepatexturedb.cpp" line="60"/>
         <source>tooltip Selective Painter Window Texture Save Database</source>
         <translation>Texturdatenbank speichern.</translation>
     </message>
     <message>
-        <location filename="../gui/sepatexturedb.cpp" line="63"/>
+        <location filename="../gui/painters/sepatexturedb.cpp" line="63"/>
         <source>tooltip Selective Painter Window Texture Reset Database</source>
         <translation>Alle eigenen Texturen entfernen.</translation>
     </message>
@@ -2965,7 +2965,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>CSePa_TextureGeneralControls</name>
     <message>
-        <location filename="../gui/sepatexturedb.cpp" line="131"/>
+        <location filename="../gui/painters/sepatexturedb.cpp" line="131"/>
         <source>Schließen</source>
         <translation>Schließen</translation>
     </message>
@@ -2973,27 +2973,27 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>CSePa_TextureThumbnail</name>
     <message>
-        <location filename="../gui/sepathumbnail.cpp" line="346"/>
+        <location filename="../gui/painters/sepathumbnail.cpp" line="346"/>
         <source>tooltip Selective Painter Window Texture Open Additional</source>
         <translation>Weitere Knöpfe zeigen.</translation>
     </message>
     <message>
-        <location filename="../gui/sepathumbnail.cpp" line="349"/>
+        <location filename="../gui/painters/sepathumbnail.cpp" line="349"/>
         <source>tooltip Selective Painter Window Texture Close Additional</source>
         <translation>Weitere Knöpfe ausblenden.</translation>
     </message>
     <message>
-        <location filename="../gui/sepathumbnail.cpp" line="351"/>
+        <location filename="../gui/painters/sepathumbnail.cpp" line="351"/>
         <source>tooltip Selective Painter Window Texture Load</source>
         <translation>Bild als Textur in diesen Platz laden.</translation>
     </message>
     <message>
-        <location filename="../gui/sepathumbnail.cpp" line="353"/>
+        <location filename="../gui/painters/sepathumbnail.cpp" line="353"/>
         <source>tooltip Selective Painter Window Texture Save</source>
         <translation>Textur dieses Platzes als Bild speichern.</translation>
     </message>
     <message>
-        <location filename="../gui/sepathumbnail.cpp" line="356"/>
+        <location filename="../gui/painters/sepathumbnail.cpp" line="356"/>
         <source>tooltip Selective Painter Window Texture Delete</source>
         <translation>Eigene Textur dieses Platzes löschen.</translation>
     </message>
@@ -3001,17 +3001,17 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>CSePlBottomControls</name>
     <message>
-        <location filename="../gui/sequenceplayer_window.cpp" line="427"/>
+        <location filename="../gui/windows/sequenceplayer_window.cpp" line="427"/>
         <source>tooltip Sequence Player Window Defaults</source>
         <translation>Standardwerte wiederherstellen (die Position bleibt)</translation>
     </message>
     <message>
-        <location filename="../gui/sequenceplayer_window.cpp" line="431"/>
+        <location filename="../gui/windows/sequenceplayer_window.cpp" line="431"/>
         <source>Schließen</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../gui/sequenceplayer_window.cpp" line="433"/>
+        <location filename="../gui/windows/sequenceplayer_window.cpp" line="433"/>
         <source>tooltip Sequence Player Window Close</source>
         <translation>Den Bildsequenz-Player schließen</translation>
     </message>
@@ -3019,27 +3019,27 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>CSePlTopControls</name>
     <message>
-        <location filename="../gui/sequenceplayer_window.cpp" line="379"/>
+        <location filename="../gui/windows/sequenceplayer_window.cpp" line="379"/>
         <source>tooltip Sequence Player Window Enable Image Blend</source>
         <translation>Benachbarte Bilder ineinander überblenden statt hart umzuschalten</translation>
     </message>
     <message>
-        <location filename="../gui/sequenceplayer_window.cpp" line="384"/>
+        <location filename="../gui/windows/sequenceplayer_window.cpp" line="384"/>
         <source>Gewichtung</source>
         <translation>Gewichtung</translation>
     </message>
     <message>
-        <location filename="../gui/sequenceplayer_window.cpp" line="384"/>
+        <location filename="../gui/windows/sequenceplayer_window.cpp" line="384"/>
         <source>-</source>
         <translation>-</translation>
     </message>
     <message>
-        <location filename="../gui/sequenceplayer_window.cpp" line="384"/>
+        <location filename="../gui/windows/sequenceplayer_window.cpp" line="384"/>
         <source>+</source>
         <translation>+</translation>
     </message>
     <message>
-        <location filename="../gui/sequenceplayer_window.cpp" line="389"/>
+        <location filename="../gui/windows/sequenceplayer_window.cpp" line="389"/>
         <source>tooltip Sequence Player Window Weight Blend</source>
         <translation>Wie stark die Gewichtungskarten der Bilder das Bild abdunkeln</translation>
     </message>
@@ -3047,7 +3047,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>CSelectivePainter</name>
     <message>
-        <location filename="../gui/selectivepainter.cpp" line="44"/>
+        <location filename="../gui/painters/selectivepainter.cpp" line="44"/>
         <source>Selective Painter Window</source>
         <translation>Lokale Anpassungen</translation>
     </message>
@@ -3055,47 +3055,47 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>CSequencePlayer</name>
     <message>
-        <location filename="../gui/sequenceplayer_window.cpp" line="90"/>
+        <location filename="../gui/windows/sequenceplayer_window.cpp" line="90"/>
         <source>Sequence Player</source>
         <translation>Sequence Player</translation>
     </message>
     <message>
-        <location filename="../gui/sequenceplayer_window.cpp" line="182"/>
+        <location filename="../gui/windows/sequenceplayer_window.cpp" line="182"/>
         <source>tooltip Sequence Player Window Mode PingPong</source>
         <translation>Hin und zurück: bis zum letzten Bild, dann rückwärts zum ersten</translation>
     </message>
     <message>
-        <location filename="../gui/sequenceplayer_window.cpp" line="183"/>
+        <location filename="../gui/windows/sequenceplayer_window.cpp" line="183"/>
         <source>tooltip Sequence Player Window Mode Forward</source>
         <translation>Vorwärts: nach dem letzten Bild wieder beim ersten beginnen</translation>
     </message>
     <message>
-        <location filename="../gui/sequenceplayer_window.cpp" line="184"/>
+        <location filename="../gui/windows/sequenceplayer_window.cpp" line="184"/>
         <source>tooltip Sequence Player Window Mode Backward</source>
         <translation>Rückwärts: nach dem ersten Bild wieder beim letzten beginnen</translation>
     </message>
     <message>
-        <location filename="../gui/sequenceplayer_window.cpp" line="195"/>
+        <location filename="../gui/windows/sequenceplayer_window.cpp" line="195"/>
         <source>tooltip Sequence Player Window Play Pause</source>
         <translation>Abspielen oder anhalten</translation>
     </message>
     <message>
-        <location filename="../gui/sequenceplayer_window.cpp" line="200"/>
+        <location filename="../gui/windows/sequenceplayer_window.cpp" line="200"/>
         <source>Geschwindigkeit</source>
         <translation>Geschwindigkeit</translation>
     </message>
     <message>
-        <location filename="../gui/sequenceplayer_window.cpp" line="200"/>
+        <location filename="../gui/windows/sequenceplayer_window.cpp" line="200"/>
         <source>-</source>
         <translation>-</translation>
     </message>
     <message>
-        <location filename="../gui/sequenceplayer_window.cpp" line="200"/>
+        <location filename="../gui/windows/sequenceplayer_window.cpp" line="200"/>
         <source>+</source>
         <translation>+</translation>
     </message>
     <message>
-        <location filename="../gui/sequenceplayer_window.cpp" line="205"/>
+        <location filename="../gui/windows/sequenceplayer_window.cpp" line="205"/>
         <source>tooltip Sequence Player Window Speed</source>
         <translation>Wie viele Bilder pro Sekunde gezeigt werden</translation>
     </message>
@@ -3103,135 +3103,135 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>CStencilPainter</name>
     <message>
-        <location filename="../gui/stencilpainter.cpp" line="67"/>
+        <location filename="../gui/painters/stencilpainter.cpp" line="67"/>
         <source>Stencil Painter</source>
         <translation>Stencil Painter</translation>
     </message>
     <message>
-        <location filename="../gui/stencilpainter.cpp" line="92"/>
+        <location filename="../gui/painters/stencilpainter.cpp" line="92"/>
         <source>Allgemeine Elemente</source>
         <translation>Allgemeine Elemente</translation>
     </message>
     <message>
-        <location filename="../gui/stencilpainter.cpp" line="98"/>
+        <location filename="../gui/painters/stencilpainter.cpp" line="98"/>
         <source>Zoom</source>
         <translation>Zoom</translation>
     </message>
     <message>
-        <location filename="../gui/stencilpainter.cpp" line="101"/>
+        <location filename="../gui/painters/stencilpainter.cpp" line="101"/>
         <source>tooltip Stencil Window Zoom</source>
         <translation>Vergrößerung der Ansicht.</translation>
     </message>
     <message>
-        <location filename="../gui/stencilpainter.cpp" line="106"/>
+        <location filename="../gui/painters/stencilpainter.cpp" line="106"/>
         <source>tooltip Stencil Window Show Variation</source>
         <translation>Zeigt die Variationsansicht: Staub und Kratzer erscheinen hell auf dunklem Grund.</translation>
     </message>
     <message>
-        <location filename="../gui/stencilpainter.cpp" line="114"/>
+        <location filename="../gui/painters/stencilpainter.cpp" line="114"/>
         <source>tooltip Stencil Window Variation Intensity</source>
         <translation>Stärke der Variationsansicht.</translation>
     </message>
     <message>
-        <location filename="../gui/stencilpainter.cpp" line="120"/>
+        <location filename="../gui/painters/stencilpainter.cpp" line="120"/>
         <source>tooltip Stencil Window Stencil Active</source>
         <translation>Schaltet alle Korrekturen ein oder aus.</translation>
     </message>
     <message>
-        <location filename="../gui/stencilpainter.cpp" line="123"/>
+        <location filename="../gui/painters/stencilpainter.cpp" line="123"/>
         <source>tooltip Stencil Window Show Sources</source>
         <translation>Zeigt die Quellen aller Korrekturen.</translation>
     </message>
     <message>
-        <location filename="../gui/stencilpainter.cpp" line="135"/>
+        <location filename="../gui/painters/stencilpainter.cpp" line="135"/>
         <source>tooltip Stencil Window New Stencil</source>
         <translation>Setzt eine neue Korrektur mit einem Klick ins Bild.</translation>
     </message>
     <message>
-        <location filename="../gui/stencilpainter.cpp" line="138"/>
-        <location filename="../gui/stencilpainter.cpp" line="157"/>
+        <location filename="../gui/painters/stencilpainter.cpp" line="138"/>
+        <location filename="../gui/painters/stencilpainter.cpp" line="157"/>
         <source>Größe</source>
         <translation>Größe</translation>
     </message>
     <message>
-        <location filename="../gui/stencilpainter.cpp" line="138"/>
+        <location filename="../gui/painters/stencilpainter.cpp" line="138"/>
         <source>tooltip Stencil Window New Stencil Size</source>
         <translation>Größe neuer Korrekturen.</translation>
     </message>
     <message>
-        <location filename="../gui/stencilpainter.cpp" line="145"/>
+        <location filename="../gui/painters/stencilpainter.cpp" line="145"/>
         <source>tooltip Stencil Window Recalc All</source>
         <translation>Sucht die Quellen aller automatischen Korrekturen neu.</translation>
     </message>
     <message>
-        <location filename="../gui/stencilpainter.cpp" line="147"/>
+        <location filename="../gui/painters/stencilpainter.cpp" line="147"/>
         <source>tooltip Stencil Window Delete All</source>
         <translation>Löscht alle Korrekturen.</translation>
     </message>
     <message>
-        <location filename="../gui/stencilpainter.cpp" line="154"/>
+        <location filename="../gui/painters/stencilpainter.cpp" line="154"/>
         <source>Selektierter Bereich</source>
         <translation>Selektierter Bereich</translation>
     </message>
     <message>
-        <location filename="../gui/stencilpainter.cpp" line="157"/>
+        <location filename="../gui/painters/stencilpainter.cpp" line="157"/>
         <source>tooltip Stencil Window Stencil Size</source>
         <translation>Größe der ausgewählten Korrektur.</translation>
     </message>
     <message>
-        <location filename="../gui/stencilpainter.cpp" line="163"/>
+        <location filename="../gui/painters/stencilpainter.cpp" line="163"/>
         <source>tooltip Stencil Window Best Match</source>
         <translation>Sucht die beste Quelle der ausgewählten Korrektur automatisch.</translation>
     </message>
     <message>
-        <location filename="../gui/stencilpainter.cpp" line="165"/>
+        <location filename="../gui/painters/stencilpainter.cpp" line="165"/>
         <source>tooltip Stencil Window Delete</source>
         <translation>Löscht die ausgewählte Korrektur.</translation>
     </message>
     <message>
-        <location filename="../gui/stencilpainter.cpp" line="175"/>
+        <location filename="../gui/painters/stencilpainter.cpp" line="175"/>
         <source>Beenden</source>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../gui/stencilpainter.cpp" line="178"/>
+        <location filename="../gui/painters/stencilpainter.cpp" line="178"/>
         <source>tooltip Stencil Window Finish</source>
         <translation>Übernimmt die Korrekturen und schließt das Fenster.</translation>
     </message>
     <message>
-        <location filename="../gui/stencilpainter.cpp" line="405"/>
+        <location filename="../gui/painters/stencilpainter.cpp" line="405"/>
         <source>Korrektureinheiten</source>
         <translation>Korrektureinheiten</translation>
     </message>
     <message>
-        <location filename="../gui/stencilpainter.cpp" line="604"/>
+        <location filename="../gui/painters/stencilpainter.cpp" line="604"/>
         <source>Korrektur löschen</source>
         <translation>Korrektur löschen</translation>
     </message>
     <message>
-        <location filename="../gui/stencilpainter.cpp" line="604"/>
+        <location filename="../gui/painters/stencilpainter.cpp" line="604"/>
         <source>Soll die ausgewählte Korrektur wirklich gelöscht werden?</source>
         <translation>Soll die ausgewählte Korrektur wirklich gelöscht werden?</translation>
     </message>
     <message>
-        <location filename="../gui/stencilpainter.cpp" line="605"/>
-        <location filename="../gui/stencilpainter.cpp" line="614"/>
+        <location filename="../gui/painters/stencilpainter.cpp" line="605"/>
+        <location filename="../gui/painters/stencilpainter.cpp" line="614"/>
         <source>Ja</source>
         <translation>Ja</translation>
     </message>
     <message>
-        <location filename="../gui/stencilpainter.cpp" line="605"/>
-        <location filename="../gui/stencilpainter.cpp" line="614"/>
+        <location filename="../gui/painters/stencilpainter.cpp" line="605"/>
+        <location filename="../gui/painters/stencilpainter.cpp" line="614"/>
         <source>Nein</source>
         <translation>Nein</translation>
     </message>
     <message>
-        <location filename="../gui/stencilpainter.cpp" line="613"/>
+        <location filename="../gui/painters/stencilpainter.cpp" line="613"/>
         <source>Alle Korrekturen löschen</source>
         <translation>Alle Korrekturen löschen</translation>
     </message>
     <message>
-        <location filename="../gui/stencilpainter.cpp" line="613"/>
+        <location filename="../gui/painters/stencilpainter.cpp" line="613"/>
         <source>Sollen alle Korrekturen wirklich gelöscht werden?</source>
         <translation>Sollen alle Korrekturen wirklich gelöscht werden?</translation>
     </message>
@@ -3239,12 +3239,12 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>CSuRe_InfoAera</name>
     <message>
-        <location filename="../gui/srcomparewindow.cpp" line="251"/>
+        <location filename="../gui/windows/srcomparewindow.cpp" line="251"/>
         <source>Compare Window Original Image FAMILY_NEVKO</source>
         <translation>Original</translation>
     </message>
     <message>
-        <location filename="../gui/srcomparewindow.cpp" line="256"/>
+        <location filename="../gui/windows/srcomparewindow.cpp" line="256"/>
         <source>Compare Window Processed Image FAMILY_NEVKO</source>
         <translation>Bearbeitet</translation>
     </message>
@@ -3252,22 +3252,22 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>CSuRe_PageControls</name>
     <message>
-        <location filename="../gui/srcomparewindow.cpp" line="315"/>
+        <location filename="../gui/windows/srcomparewindow.cpp" line="315"/>
         <source>Compare Window Accept</source>
         <translation>Übernehmen</translation>
     </message>
     <message>
-        <location filename="../gui/srcomparewindow.cpp" line="320"/>
+        <location filename="../gui/windows/srcomparewindow.cpp" line="320"/>
         <source>Compare Window Discard</source>
         <translation>Verwerfen</translation>
     </message>
     <message>
-        <location filename="../gui/srcomparewindow.cpp" line="325"/>
+        <location filename="../gui/windows/srcomparewindow.cpp" line="325"/>
         <source>tooltip Compare Window Accept</source>
         <translation>Schließt den Vergleich</translation>
     </message>
     <message>
-        <location filename="../gui/srcomparewindow.cpp" line="330"/>
+        <location filename="../gui/windows/srcomparewindow.cpp" line="330"/>
         <source>tooltip Compare Window Discard</source>
         <translation>Verwirft das bearbeitete Bild</translation>
     </message>
@@ -3275,42 +3275,42 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>CSuRe_TopControls</name>
     <message>
-        <location filename="../gui/srcomparewindow.cpp" line="118"/>
+        <location filename="../gui/windows/srcomparewindow.cpp" line="118"/>
         <source>tooltip Super Resolution Compare Window Display Mode0</source>
         <translation>Geteilte Ansicht: links das bearbeitete, rechts das Originalbild</translation>
     </message>
     <message>
-        <location filename="../gui/srcomparewindow.cpp" line="119"/>
+        <location filename="../gui/windows/srcomparewindow.cpp" line="119"/>
         <source>tooltip Super Resolution Compare Window Display Mode1</source>
         <translation>Geteilte Ansicht: links das Original, rechts das bearbeitete Bild</translation>
     </message>
     <message>
-        <location filename="../gui/srcomparewindow.cpp" line="120"/>
+        <location filename="../gui/windows/srcomparewindow.cpp" line="120"/>
         <source>tooltip Super Resolution Compare Window Display Mode2</source>
         <translation>Nebeneinander: links das bearbeitete, rechts das Originalbild</translation>
     </message>
     <message>
-        <location filename="../gui/srcomparewindow.cpp" line="121"/>
+        <location filename="../gui/windows/srcomparewindow.cpp" line="121"/>
         <source>tooltip Super Resolution Compare Window Display Mode3</source>
         <translation>Nebeneinander: links das Original, rechts das bearbeitete Bild</translation>
     </message>
     <message>
-        <location filename="../gui/srcomparewindow.cpp" line="139"/>
+        <location filename="../gui/windows/srcomparewindow.cpp" line="139"/>
         <source>tooltip Super Resolution Compare Window Radar</source>
         <translation>Übersicht des ganzen Bildes mit dem sichtbaren Ausschnitt; ein Klick oder Ziehen darin verschiebt das Bild</translation>
     </message>
     <message>
-        <location filename="../gui/srcomparewindow.cpp" line="145"/>
+        <location filename="../gui/windows/srcomparewindow.cpp" line="145"/>
         <source>tooltip Super Resolution Compare Window Zoom</source>
         <translation>Lupe: zeigt die Umgebung des Mauszeigers dreifach vergrößert</translation>
     </message>
     <message>
-        <location filename="../gui/srcomparewindow.cpp" line="153"/>
+        <location filename="../gui/windows/srcomparewindow.cpp" line="153"/>
         <source>tooltip Super Resolution Compare Window Zoom Mode0</source>
         <translation>Lupe mittig über dem Mauszeiger</translation>
     </message>
     <message>
-        <location filename="../gui/srcomparewindow.cpp" line="155"/>
+        <location filename="../gui/windows/srcomparewindow.cpp" line="155"/>
         <source>tooltip Super Resolution Compare Window Zoom Mode1</source>
         <translation>Lupe neben dem Mauszeiger</translation>
     </message>
@@ -3318,7 +3318,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>CTextureSelector</name>
     <message>
-        <location filename="../gui/textureselector.cpp" line="81"/>
+        <location filename="../gui/painters/textureselector.cpp" line="81"/>
         <source>Texture Selector</source>
         <translation>Texturauswahl</translation>
     </message>
@@ -3334,47 +3334,47 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>HDRAboutWindow</name>
     <message>
-        <location filename="../gui/hdraboutwindow.cpp" line="36"/>
+        <location filename="../gui/windows/hdraboutwindow.cpp" line="36"/>
         <source>Über Nevko Arvello</source>
         <translation>Über Nevko Arvello</translation>
     </message>
     <message>
-        <location filename="../gui/hdraboutwindow.cpp" line="42"/>
+        <location filename="../gui/windows/hdraboutwindow.cpp" line="42"/>
         <source>About Groupbox Version</source>
         <translation>Version</translation>
     </message>
     <message>
-        <location filename="../gui/hdraboutwindow.cpp" line="43"/>
+        <location filename="../gui/windows/hdraboutwindow.cpp" line="43"/>
         <source>About Groupbox Credits</source>
         <translation>Danksagungen</translation>
     </message>
     <message>
-        <location filename="../gui/hdraboutwindow.cpp" line="43"/>
+        <location filename="../gui/windows/hdraboutwindow.cpp" line="43"/>
         <source>About credits Liste</source>
         <translation>&lt;p&gt;Nevko baut auf der Arbeit vieler auf. Unser Dank gilt:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;The Qt Company und den Mitwirkenden von Qt&lt;/li&gt;&lt;li&gt;dem FreeImage-Projekt (Floris van den Berg, Hervé Drolon und Mitwirkende) und den Bibliotheken, die es nutzt: LibJPEG, LibPNG, LibTIFF, OpenEXR, OpenJPEG, LibRaw, LibWebP, JPEG XR, zlib&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Diese Software beruht zum Teil auf der Arbeit der Independent JPEG Group.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdraboutwindow.cpp" line="44"/>
+        <location filename="../gui/windows/hdraboutwindow.cpp" line="44"/>
         <source>About Groupbox License</source>
         <translation>Lizenzen</translation>
     </message>
     <message>
-        <location filename="../gui/hdraboutwindow.cpp" line="44"/>
+        <location filename="../gui/windows/hdraboutwindow.cpp" line="44"/>
         <source>About License Liste</source>
         <translation>&lt;b&gt;Qt 6&lt;/b&gt; – GNU Lesser General Public License v3 (LGPL v3): &lt;a href=&quot;https://www.gnu.org/licenses/lgpl-3.0.html&quot;&gt;www.gnu.org/licenses/lgpl-3.0.html&lt;/a&gt;, Quelltext: &lt;a href=&quot;https://www.qt.io/&quot;&gt;www.qt.io&lt;/a&gt;&lt;br&gt;&lt;b&gt;FreeImage 3.18&lt;/b&gt; – FreeImage Public License 1.0 oder GNU General Public License (GPL v2/v3): &lt;a href=&quot;https://freeimage.sourceforge.io/&quot;&gt;freeimage.sourceforge.io&lt;/a&gt;&lt;br&gt;&lt;b&gt;Symbole&lt;/b&gt; – für Nevko gezeichnet (Symbolthemen „nevko“ und „silk“) und Teil des Programms; wo das Symbolthema der Arbeitsumgebung ein Symbol liefert, gilt dessen Lizenz.</translation>
     </message>
     <message>
-        <location filename="../gui/hdraboutwindow.cpp" line="48"/>
+        <location filename="../gui/windows/hdraboutwindow.cpp" line="48"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../gui/hdraboutwindow.cpp" line="50"/>
+        <location filename="../gui/windows/hdraboutwindow.cpp" line="50"/>
         <source>About verlassen</source>
         <translation>Fenster schließen</translation>
     </message>
     <message>
-        <location filename="../gui/hdraboutwindow.cpp" line="57"/>
+        <location filename="../gui/windows/hdraboutwindow.cpp" line="57"/>
         <source>NEVKO About copyright text &amp; links</source>
         <translation>© die Nevko-Entwickler&lt;/H4&gt;&lt;p&gt;Alle Rechte vorbehalten. Neuigkeiten und Hilfe: &lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
@@ -3382,42 +3382,42 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>HDRAlgorithmBrowser</name>
     <message>
-        <location filename="../gui/hdralgorithmbrowser.cpp" line="202"/>
+        <location filename="../gui/windows/hdralgorithmbrowser.cpp" line="202"/>
         <source>Varianten-Browser</source>
         <translation>Varianten-Browser</translation>
     </message>
     <message>
-        <location filename="../gui/hdralgorithmbrowser.cpp" line="235"/>
+        <location filename="../gui/windows/hdralgorithmbrowser.cpp" line="235"/>
         <source>Taste [Entf] zum Entfernen einer Variante</source>
         <translation>Taste [Entf] zum Entfernen einer Variante</translation>
     </message>
     <message>
-        <location filename="../gui/hdralgorithmbrowser.cpp" line="246"/>
+        <location filename="../gui/windows/hdralgorithmbrowser.cpp" line="246"/>
         <source>Komprimieren</source>
         <translation>Komprimieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdralgorithmbrowser.cpp" line="246"/>
+        <location filename="../gui/windows/hdralgorithmbrowser.cpp" line="246"/>
         <source>tooltip VariantenBrowser komprimieren</source>
         <translation>Entfernt alle markierten Varianten aus der Ansicht und ordnet die übrigen neu an.</translation>
     </message>
     <message>
-        <location filename="../gui/hdralgorithmbrowser.cpp" line="248"/>
+        <location filename="../gui/windows/hdralgorithmbrowser.cpp" line="248"/>
         <source>Zurücksetzen</source>
         <translation>Zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../gui/hdralgorithmbrowser.cpp" line="248"/>
+        <location filename="../gui/windows/hdralgorithmbrowser.cpp" line="248"/>
         <source>tooltip VariantenBrowser zurücksetzen</source>
         <translation>Zeigt wieder alle Varianten in der ganzen Ansicht.</translation>
     </message>
     <message>
-        <location filename="../gui/hdralgorithmbrowser.cpp" line="250"/>
+        <location filename="../gui/windows/hdralgorithmbrowser.cpp" line="250"/>
         <source>Browser schließen</source>
         <translation>Browser schließen</translation>
     </message>
     <message>
-        <location filename="../gui/hdralgorithmbrowser.cpp" line="250"/>
+        <location filename="../gui/windows/hdralgorithmbrowser.cpp" line="250"/>
         <source>tooltip VariantenBrowser schließen</source>
         <translation>Schließt den Browser, ohne eine Variante zu übernehmen.</translation>
     </message>
@@ -3468,47 +3468,47 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Post Processing</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchexposurewidget.cpp" line="73"/>
+        <location filename="../gui/views/hdrbatchexposurewidget.cpp" line="73"/>
         <source>gefundene Belichtungsreihe nevko</source>
         <translation>Eine gefundene Bildserie. Angehakt wird sie verarbeitet; das Kontextmenü ordnet ihre Bilder um.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchexposurewidget.cpp" line="74"/>
+        <location filename="../gui/views/hdrbatchexposurewidget.cpp" line="74"/>
         <source>gefundene Belichtungsreihe nevko Browser</source>
         <translation>Eine gefundene Bildserie. Bilder anklicken, um sie auszuwählen; ein Doppelklick auf die Vorschau öffnet die Serie.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchexposurewidget.cpp" line="112"/>
+        <location filename="../gui/views/hdrbatchexposurewidget.cpp" line="112"/>
         <source>Als Projekt öffnen</source>
         <translation>Als Projekt öffnen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchexposurewidget.cpp" line="113"/>
+        <location filename="../gui/views/hdrbatchexposurewidget.cpp" line="113"/>
         <source>Belichtungsreihe deaktivieren</source>
         <translation>Belichtungsreihe deaktivieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchexposurewidget.cpp" line="114"/>
+        <location filename="../gui/views/hdrbatchexposurewidget.cpp" line="114"/>
         <source>Belichtungsreihe entfernen</source>
         <translation>Belichtungsreihe entfernen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchexposurewidget.cpp" line="115"/>
+        <location filename="../gui/views/hdrbatchexposurewidget.cpp" line="115"/>
         <source>Bild in neue Reihe verschieben</source>
         <translation>Bild in neue Reihe verschieben</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchexposurewidget.cpp" line="116"/>
+        <location filename="../gui/views/hdrbatchexposurewidget.cpp" line="116"/>
         <source>Bild ausschneiden</source>
         <translation>Bild ausschneiden</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchexposurewidget.cpp" line="117"/>
+        <location filename="../gui/views/hdrbatchexposurewidget.cpp" line="117"/>
         <source>Bild einfügen</source>
         <translation>Bild einfügen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchexposurewidget.cpp" line="118"/>
+        <location filename="../gui/views/hdrbatchexposurewidget.cpp" line="118"/>
         <source>Bild entfernen</source>
         <translation>Bild entfernen</translation>
     </message>
@@ -3516,370 +3516,370 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>HDRBatchWindow</name>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="97"/>
-        <location filename="../gui/hdrbatchwindow_modes.cpp" line="58"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="97"/>
+        <location filename="../gui/windows/hdrbatchwindow_modes.cpp" line="58"/>
         <source>Stapelverarbeitung</source>
         <translation>Stapelverarbeitung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="109"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="109"/>
         <source>Quelldaten</source>
         <translation>Quelldaten</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="110"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="110"/>
         <source>Ausgabedaten</source>
         <translation>Ausgabedaten</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="115"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="115"/>
         <source>Quellordner:</source>
         <translation>Quellordner:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="115"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="115"/>
         <source>Tooltip Quellpfad auswählen</source>
         <translation>Quellordner auswählen.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="120"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="120"/>
         <source>Zuordnung:</source>
         <translation>Zuordnung:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="123"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="123"/>
         <source>Automatische Zuordnung</source>
         <translation>Automatische Zuordnung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="123"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="123"/>
         <source>Einzelbilder</source>
         <translation>Einzelbilder</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="124"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="124"/>
         <source>2-Bilder Gruppierung</source>
         <translation>2-Bilder Gruppierung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="124"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="124"/>
         <source>3-Bilder Gruppierung</source>
         <translation>3-Bilder Gruppierung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="125"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="125"/>
         <source>4-Bilder Gruppierung</source>
         <translation>4-Bilder Gruppierung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="125"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="125"/>
         <source>5-Bilder Gruppierung</source>
         <translation>5-Bilder Gruppierung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="126"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="126"/>
         <source>6-Bilder Gruppierung</source>
         <translation>6-Bilder Gruppierung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="126"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="126"/>
         <source>7-Bilder Gruppierung</source>
         <translation>7-Bilder Gruppierung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="127"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="127"/>
         <source>8-Bilder Gruppierung</source>
         <translation>8-Bilder Gruppierung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="127"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="127"/>
         <source>9-Bilder Gruppierung</source>
         <translation>9-Bilder Gruppierung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="130"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="130"/>
         <source>Zuordnungsverfahren wählen</source>
         <translation>Wie die Bilder zu Serien zusammengefasst werden.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="139"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="139"/>
         <source>Unterverzeichnisse einbeziehen</source>
         <translation>Unterverzeichnisse einbeziehen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="140"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="140"/>
         <source>Checkbox rekursiv</source>
         <translation>Auch die Bilder aller Unterordner suchen.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="145"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="145"/>
         <source>Zielordner:</source>
         <translation>Zielordner:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="145"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="145"/>
         <source>Tooltip Ausgabepfad auswählen</source>
         <translation>Zielordner auswählen.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="150"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="150"/>
         <source>Zielformat:</source>
         <translation>Zielformat:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="152"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="152"/>
         <source>Speicherformat wählen</source>
         <translation>Dateiformat der Ergebnisse.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="159"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="159"/>
         <source>Dateien auf Festplatte umsortieren</source>
         <translation>Dateien auf Festplatte umsortieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="160"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="160"/>
         <source>tooltip Dateien auf Festplatte umsortieren</source>
         <translation>Kopiert die Bilder jeder Serie unter nummerierten Namen in den Zielordner, statt sie zu verarbeiten.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="165"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="165"/>
         <source>Namensmaske:</source>
         <translation>Namensmaske:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="168"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="168"/>
         <source>tooltip Namensmaske LineEdit</source>
         <translation>Name der Kopien; jede Folge von # wird zur Seriennummer, dann zur Bildnummer.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="177"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="177"/>
         <source>Tooltip RenameMask Default Button</source>
         <translation>Namensmaske zurücksetzen.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="186"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="186"/>
         <source>Originaldateien löschen</source>
         <translation>Originaldateien löschen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="187"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="187"/>
         <source>tooltip Originaldateien löschen</source>
         <translation>Löscht jede Quelldatei, sobald ihre Kopie vollständig ist.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="194"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="194"/>
         <source>Unterverzeichnis pro Sequenz anlegen</source>
         <translation>Unterverzeichnis pro Sequenz anlegen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="195"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="195"/>
         <source>tooltip Unterverzeichnis anlegen</source>
         <translation>Legt für jede Serie einen eigenen Unterordner an.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="201"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="201"/>
         <source>Dateifilter</source>
         <translation>Dateifilter</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="204"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="204"/>
         <source>Dateityp:</source>
         <translation>Dateityp:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="206"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="206"/>
         <source>alle Bilder</source>
         <translation>alle Bilder</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="207"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="207"/>
         <source>Kamera RAW</source>
         <translation>Kamera RAW</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="208"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="208"/>
         <source>Jpeg</source>
         <translation>Jpeg</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="209"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="209"/>
         <source>Tif</source>
         <translation>Tif</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="210"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="210"/>
         <source>Png</source>
         <translation>Png</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="211"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="211"/>
         <source>HDR-Formate</source>
         <translation>HDR-Formate</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="212"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="212"/>
         <source>tooltip Dateiextension Filter wählen</source>
         <translation>Welche Dateiarten gesucht werden.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="218"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="218"/>
         <source>Textfilter:</source>
         <translation>Textfilter:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="220"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="220"/>
         <source>tooltip Textfilter eingeben</source>
         <translation>Nur Dateien, deren Name diesen Text enthält.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="230"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="230"/>
         <source>Verarbeitung</source>
         <translation>Verarbeitung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="239"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="239"/>
         <source>Algorithmus:</source>
         <translation>Algorithmus:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="248"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="248"/>
         <source>Batch HDR Preset nevko</source>
         <translation>Fusionsverfahren der Stapelverarbeitung.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="256"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="256"/>
         <source>PP Voreinstellung:</source>
         <translation>PP Voreinstellung:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="259"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="259"/>
         <source>Batch PostProcessing Preset</source>
         <translation>Voreinstellung, mit der jedes Ergebnis fertiggestellt wird.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="266"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="266"/>
         <source>360 Grad Panorama mode</source>
         <translation>360 Grad Panorama mode</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="267"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="267"/>
         <source>tooltip 360 Grad Panorama mode</source>
         <translation>Ränder als 360-Grad-Panorama behandeln.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="271"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="271"/>
         <source>automatische Bildoptimierung</source>
         <translation>automatische Bildoptimierung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="272"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="272"/>
         <source>tooltip automatische Bildoptimierung</source>
         <translation>Jedes Ergebnis automatisch optimieren.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="277"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="277"/>
         <source>Bildsequenzen</source>
         <translation>Bildsequenzen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="279"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="279"/>
         <source>Batch Belichtungsreihenbereich</source>
         <translation>Die gefundenen Bildserien.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="294"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="294"/>
         <source>Button alle Reihen aktivieren</source>
         <translation>Alle Reihen aktivieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="295"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="295"/>
         <source>alle Reihen aktivieren</source>
         <translation>Alle Serien für die Verarbeitung auswählen.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="297"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="297"/>
         <source>Button alle Reihen deaktivieren</source>
         <translation>Alle Reihen deaktivieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="298"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="298"/>
         <source>alle Reihen deaktivieren</source>
         <translation>Keine Serie verarbeiten.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="300"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="300"/>
         <source>Button 1-Bild Reihen entfernen</source>
         <translation>1-Bild-Reihen entfernen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="301"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="301"/>
         <source>1-Bild Reihen entfernen</source>
         <translation>Serien mit nur einem Bild herausnehmen.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="303"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="303"/>
         <source>Button selektierte einladen</source>
         <translation>Ausgewählte Bilder laden</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="304"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="304"/>
         <source>Selektierte Bilder einladen</source>
         <translation>Die angehakten Bilder im Hauptfenster öffnen.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="342"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="342"/>
         <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
         <translation>Alle Einstellungen zurücksetzen.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="346"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="346"/>
         <source>Abbrechen</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="347"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="347"/>
         <source>Stapelverarbeitung Abbrechen</source>
         <translation>Fenster schließen.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="354"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="354"/>
         <source>Stapelverarbeitung starten</source>
         <translation>Alle aktiven Serien verarbeiten.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="359"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="359"/>
         <source>Batchbutton Beenden</source>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="360"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="360"/>
         <source>Browser beenden</source>
         <translation>Browser schließen.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_modes.cpp" line="58"/>
+        <location filename="../gui/windows/hdrbatchwindow_modes.cpp" line="58"/>
         <source>Bildsequenz-Browser</source>
         <translation>Bildsequenz-Browser</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_modes.cpp" line="130"/>
+        <location filename="../gui/windows/hdrbatchwindow_modes.cpp" line="130"/>
         <source>HDRBatchWindowBrowser Infotext nevko</source>
         <translation>&lt;b&gt;Bildsequenz-Browser&lt;/b&gt;&lt;br&gt;Wählen Sie einen Ordner: Nevko zeigt die gefundenen Bildserien. Öffnen Sie eine Serie als Projekt oder laden Sie die angehakten Bilder.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_modes.cpp" line="131"/>
+        <location filename="../gui/windows/hdrbatchwindow_modes.cpp" line="131"/>
         <source>HDRBatchWindow Infotext nevko</source>
         <translation>&lt;b&gt;Stapelverarbeitung&lt;/b&gt;&lt;br&gt;Wählen Sie einen Quellordner: Nevko sucht darin die Bildserien, zeigt für jede eine Vorschau und verarbeitet alle aktiven Serien in den Zielordner.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_modes.cpp" line="233"/>
-        <location filename="../gui/hdrbatchwindow_scan.cpp" line="88"/>
+        <location filename="../gui/windows/hdrbatchwindow_modes.cpp" line="233"/>
+        <location filename="../gui/windows/hdrbatchwindow_scan.cpp" line="88"/>
         <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
         <translation>Bitte gültigen Quell &amp; Zielordner wählen...</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_modes.cpp" line="235"/>
-        <location filename="../gui/hdrbatchwindow_preview.cpp" line="35"/>
+        <location filename="../gui/windows/hdrbatchwindow_modes.cpp" line="235"/>
+        <location filename="../gui/windows/hdrbatchwindow_preview.cpp" line="35"/>
         <source>Starten</source>
         <translation>Starten</translation>
     </message>
@@ -3945,101 +3945,101 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Speichere</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_edit.cpp" line="185"/>
-        <location filename="../gui/hdrbatchwindow_output.cpp" line="46"/>
+        <location filename="../gui/windows/hdrbatchwindow_edit.cpp" line="185"/>
+        <location filename="../gui/windows/hdrbatchwindow_output.cpp" line="46"/>
         <source>Warnung</source>
         <translation>Warnung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_edit.cpp" line="185"/>
+        <location filename="../gui/windows/hdrbatchwindow_edit.cpp" line="185"/>
         <source>Bitte wählen Sie eine oder mehrere Dateien aus.</source>
         <translation>Bitte wählen Sie eine oder mehrere Dateien aus.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_edit.cpp" line="186"/>
-        <location filename="../gui/hdrbatchwindow_output.cpp" line="47"/>
+        <location filename="../gui/windows/hdrbatchwindow_edit.cpp" line="186"/>
+        <location filename="../gui/windows/hdrbatchwindow_output.cpp" line="47"/>
         <source>Ok</source>
         <translation>Ok</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_output.cpp" line="26"/>
+        <location filename="../gui/windows/hdrbatchwindow_output.cpp" line="26"/>
         <source>Zielpfad auswählen</source>
         <translation>Zielpfad auswählen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_output.cpp" line="47"/>
+        <location filename="../gui/windows/hdrbatchwindow_output.cpp" line="47"/>
         <source>Batch Dateisortierung wurde aktiviert.</source>
         <translation>Batch Dateisortierung wurde aktiviert.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_scan.cpp" line="26"/>
+        <location filename="../gui/windows/hdrbatchwindow_scan.cpp" line="26"/>
         <source>Der Quellordner wird nach Dateien durchsucht.</source>
         <translation>Der Quellordner wird nach Dateien durchsucht.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_preview.cpp" line="33"/>
-        <location filename="../gui/hdrbatchwindow_scan.cpp" line="41"/>
+        <location filename="../gui/windows/hdrbatchwindow_preview.cpp" line="33"/>
+        <location filename="../gui/windows/hdrbatchwindow_scan.cpp" line="41"/>
         <source>Der Quellordner enthält keine Bilddateien.</source>
         <translation>Der Quellordner enthält keine Bilddateien.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_preview.cpp" line="45"/>
+        <location filename="../gui/windows/hdrbatchwindow_preview.cpp" line="45"/>
         <source>Previews der gefundenen Bildsequenzen werden erzeugt...</source>
         <translation>Previews der gefundenen Bildsequenzen werden erzeugt...</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_preview.cpp" line="167"/>
+        <location filename="../gui/windows/hdrbatchwindow_preview.cpp" line="167"/>
         <source>Bildsequenzen anpassen oder Berechnung starten</source>
         <translation>Bildsequenzen anpassen oder Berechnung starten</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_preview.cpp" line="169"/>
+        <location filename="../gui/windows/hdrbatchwindow_preview.cpp" line="169"/>
         <source>Bildersuche abgeschlossen</source>
         <translation>Bildersuche abgeschlossen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_scan.cpp" line="44"/>
+        <location filename="../gui/windows/hdrbatchwindow_scan.cpp" line="44"/>
         <source>Order wird nach Bildsequenzen durchsucht...</source>
         <translation>Order wird nach Bildsequenzen durchsucht...</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_scan.cpp" line="93"/>
+        <location filename="../gui/windows/hdrbatchwindow_scan.cpp" line="93"/>
         <source>Quellpfad auswählen</source>
         <translation>Quellpfad auswählen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_run.cpp" line="69"/>
+        <location filename="../gui/windows/hdrbatchwindow_run.cpp" line="69"/>
         <source>Die Stapelverarbeitung läuft noch. Bitte zuerst stoppen.</source>
         <translation>Die Stapelverarbeitung läuft noch. Bitte zuerst stoppen.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_run.cpp" line="118"/>
+        <location filename="../gui/windows/hdrbatchwindow_run.cpp" line="118"/>
         <source>starte...</source>
         <translation>starte...</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_run.cpp" line="186"/>
+        <location filename="../gui/windows/hdrbatchwindow_run.cpp" line="186"/>
         <source>wird berechnet...</source>
         <translation>wird berechnet...</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_run.cpp" line="194"/>
-        <location filename="../gui/hdrbatchwindow_run.cpp" line="212"/>
+        <location filename="../gui/windows/hdrbatchwindow_run.cpp" line="194"/>
+        <location filename="../gui/windows/hdrbatchwindow_run.cpp" line="212"/>
         <source>Wird abgebrochen</source>
         <translation>Wird abgebrochen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_run.cpp" line="199"/>
+        <location filename="../gui/windows/hdrbatchwindow_run.cpp" line="199"/>
         <source>Stopp</source>
         <translation>Stopp</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_run.cpp" line="201"/>
+        <location filename="../gui/windows/hdrbatchwindow_run.cpp" line="201"/>
         <source>Progress Stapelverarbeitung starten</source>
         <translation>Stapelverarbeitung wird gestartet</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_run.cpp" line="269"/>
+        <location filename="../gui/windows/hdrbatchwindow_run.cpp" line="269"/>
         <source>Dateien werden umsortiert...</source>
         <translation>Dateien werden umsortiert...</translation>
     </message>
@@ -4047,17 +4047,17 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>HDRBenchmarkWindow</name>
     <message>
-        <location filename="../gui/hdrbenchmarkwindow.cpp" line="126"/>
+        <location filename="../gui/windows/hdrbenchmarkwindow.cpp" line="126"/>
         <source>Benchmark Window Title</source>
         <translation>Benchmark</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbenchmarkwindow.cpp" line="147"/>
+        <location filename="../gui/windows/hdrbenchmarkwindow.cpp" line="147"/>
         <source>Benchmark Exit</source>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbenchmarkwindow.cpp" line="149"/>
+        <location filename="../gui/windows/hdrbenchmarkwindow.cpp" line="149"/>
         <source>tooltip BenchnarkWindow verlassen</source>
         <translation>Beendet den Benchmark und schließt das Fenster.</translation>
     </message>
@@ -4065,12 +4065,12 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>HDRExifDockwidget</name>
     <message>
-        <location filename="../gui/hdrexifdockwidget.cpp" line="63"/>
+        <location filename="../gui/docks/hdrexifdockwidget.cpp" line="63"/>
         <source>GPS auf Google Maps öffnen</source>
         <translation>GPS-Position in OpenStreetMap öffnen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrexifdockwidget.cpp" line="64"/>
+        <location filename="../gui/docks/hdrexifdockwidget.cpp" line="64"/>
         <source>tooltip GPS auf Google Maps öffnen</source>
         <translation>Öffnet die Karte von OpenStreetMap im Webbrowser an dem Ort, an dem das Masterbild aufgenommen wurde</translation>
     </message>
@@ -4078,87 +4078,87 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>HDRExposureDockWidget</name>
     <message>
-        <location filename="../gui/hdrexposuredockwidget.cpp" line="26"/>
+        <location filename="../gui/docks/hdrexposuredockwidget.cpp" line="26"/>
         <source>HDR WeightPreset custom</source>
         <translation>Eigene Gewichte</translation>
     </message>
     <message>
-        <location filename="../gui/hdrexposuredockwidget.cpp" line="27"/>
+        <location filename="../gui/docks/hdrexposuredockwidget.cpp" line="27"/>
         <source>HDR WeightPreset equal</source>
         <translation>Alle gleich</translation>
     </message>
     <message>
-        <location filename="../gui/hdrexposuredockwidget.cpp" line="28"/>
+        <location filename="../gui/docks/hdrexposuredockwidget.cpp" line="28"/>
         <source>HDR WeightPreset Luminance</source>
         <translation>Nach Helligkeit</translation>
     </message>
     <message>
-        <location filename="../gui/hdrexposuredockwidget.cpp" line="29"/>
+        <location filename="../gui/docks/hdrexposuredockwidget.cpp" line="29"/>
         <source>HDR WeightPreset Congruence</source>
         <translation>Nach Übereinstimmung mit dem Master</translation>
     </message>
     <message>
-        <location filename="../gui/hdrexposuredockwidget.cpp" line="30"/>
+        <location filename="../gui/docks/hdrexposuredockwidget.cpp" line="30"/>
         <source>HDR WeightPreset LuminanceCongruence</source>
         <translation>Nach Helligkeit und Übereinstimmung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrexposuredockwidget.cpp" line="31"/>
+        <location filename="../gui/docks/hdrexposuredockwidget.cpp" line="31"/>
         <source>HDR WeightPreset Master dominant</source>
         <translation>Master betont</translation>
     </message>
     <message>
-        <location filename="../gui/hdrexposuredockwidget.cpp" line="32"/>
+        <location filename="../gui/docks/hdrexposuredockwidget.cpp" line="32"/>
         <source>HDR WeightPreset Dunkel dominant</source>
         <translation>Dunkle Bilder betont</translation>
     </message>
     <message>
-        <location filename="../gui/hdrexposuredockwidget.cpp" line="33"/>
+        <location filename="../gui/docks/hdrexposuredockwidget.cpp" line="33"/>
         <source>HDR WeightPreset Midtone dominant</source>
         <translation>Mitteltöne betont</translation>
     </message>
     <message>
-        <location filename="../gui/hdrexposuredockwidget.cpp" line="34"/>
+        <location filename="../gui/docks/hdrexposuredockwidget.cpp" line="34"/>
         <source>HDR WeightPreset Hell dominant</source>
         <translation>Helle Bilder betont</translation>
     </message>
     <message>
-        <location filename="../gui/hdrexposuredockwidget.cpp" line="74"/>
+        <location filename="../gui/docks/hdrexposuredockwidget.cpp" line="74"/>
         <source>HDR WeightPresets</source>
         <translation>HDR WeightPresets</translation>
     </message>
     <message>
-        <location filename="../gui/hdrexposuredockwidget.cpp" line="75"/>
+        <location filename="../gui/docks/hdrexposuredockwidget.cpp" line="75"/>
         <source>tooltip HDRWeightPreset Groupbox</source>
         <translation>Regel, nach der das globale Gewicht jedes Bildes gesetzt wird</translation>
     </message>
     <message>
-        <location filename="../gui/hdrexposuredockwidget.cpp" line="92"/>
+        <location filename="../gui/docks/hdrexposuredockwidget.cpp" line="92"/>
         <source>Unbenutzte Bilder entfernen</source>
         <translation>Unbenutzte Bilder entfernen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrexposuredockwidget.cpp" line="93"/>
+        <location filename="../gui/docks/hdrexposuredockwidget.cpp" line="93"/>
         <source>tooltip Unbenutzte Bilder entfernen button</source>
         <translation>Prüft, welche Bilder nichts zum Ergebnis beitragen, und bietet an, sie aus der Reihe zu entfernen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrexposuredockwidget.cpp" line="97"/>
+        <location filename="../gui/docks/hdrexposuredockwidget.cpp" line="97"/>
         <source>Reihenfolge umkehren</source>
         <translation>Reihenfolge umkehren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrexposuredockwidget.cpp" line="98"/>
+        <location filename="../gui/docks/hdrexposuredockwidget.cpp" line="98"/>
         <source>tooltip Reihenfolge umkehren button</source>
         <translation>Kehrt die Reihenfolge der Bilder um und verrechnet die Reihe neu</translation>
     </message>
     <message>
-        <location filename="../gui/hdrexposuredockwidget.cpp" line="127"/>
+        <location filename="../gui/docks/hdrexposuredockwidget.cpp" line="127"/>
         <source>tooltip Belichtungsreihenbild an/aus</source>
         <translation>Häkchen: das Bild wird verrechnet; ohne Häkchen bleibt es in der Reihe, zählt aber nicht</translation>
     </message>
     <message numerus="yes">
-        <location filename="../gui/hdrexposuredockwidget.cpp" line="209"/>
+        <location filename="../gui/docks/hdrexposuredockwidget.cpp" line="209"/>
         <source>Bildsequenz mit %n Bild(ern)</source>
         <translation>
             <numerusform>Bildsequenz mit %n Bild</numerusform>
@@ -4166,12 +4166,12 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         </translation>
     </message>
     <message>
-        <location filename="../gui/hdrexposuredockwidget.cpp" line="216"/>
+        <location filename="../gui/docks/hdrexposuredockwidget.cpp" line="216"/>
         <source>Bildsequenz</source>
         <translation>Bildsequenz</translation>
     </message>
     <message>
-        <location filename="../gui/hdrexposuredockwidget.cpp" line="409"/>
+        <location filename="../gui/docks/hdrexposuredockwidget.cpp" line="409"/>
         <source>HDRExposureDockWidget nevko</source>
         <translation>&lt;p&gt;&lt;b&gt;Belichtungsreihe&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Jedes Bild der Reihe hat hier eine Zeile: das Häkchen im Titel nimmt es in die Verrechnung auf oder heraus, die Pfeile verschieben es, der Regler bestimmt sein Gewicht. Ein Klick auf das Vorschaubild oder das Gewichtungsbild zeigt es in der Hauptansicht; ein zweiter Klick kehrt zum Ergebnis zurück. Das schmale Farbfeld wählt das Bild für die Gewichtungs-Pinsel (rot, grün, blau).&lt;/p&gt;</translation>
     </message>
@@ -4179,92 +4179,92 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>HDRExposureGroupBox</name>
     <message>
-        <location filename="../gui/hdrexposuregroupbox.cpp" line="52"/>
+        <location filename="../gui/docks/hdrexposuregroupbox.cpp" line="52"/>
         <source>tooltip Belichtungsreihenbild Nevko</source>
         <translation>Klick zeigt dieses Bild in der Hauptansicht, ein zweiter Klick wieder das Ergebnis</translation>
     </message>
     <message>
-        <location filename="../gui/hdrexposuregroupbox.cpp" line="54"/>
+        <location filename="../gui/docks/hdrexposuregroupbox.cpp" line="54"/>
         <source>tooltip Gewichtungsbild Nevko</source>
         <translation>Klick zeigt das Gewichtungsbild dieses Bildes in der Hauptansicht, ein zweiter Klick wieder das Ergebnis</translation>
     </message>
     <message>
-        <location filename="../gui/hdrexposuregroupbox.cpp" line="56"/>
+        <location filename="../gui/docks/hdrexposuregroupbox.cpp" line="56"/>
         <source>tooltip Gewichtungsfarbe Nevko</source>
         <translation>Klick gibt diesem Bild eine Farbe der Gewichtungs-Pinsel (rot, grün, blau) oder nimmt sie ihm</translation>
     </message>
     <message>
-        <location filename="../gui/hdrexposuregroupbox.cpp" line="63"/>
+        <location filename="../gui/docks/hdrexposuregroupbox.cpp" line="63"/>
         <source>Tooltip Bild nach oben</source>
         <translation>Bild eine Stelle nach oben schieben</translation>
     </message>
     <message>
-        <location filename="../gui/hdrexposuregroupbox.cpp" line="65"/>
+        <location filename="../gui/docks/hdrexposuregroupbox.cpp" line="65"/>
         <source>Tooltip Bild nach unten</source>
         <translation>Bild eine Stelle nach unten schieben</translation>
     </message>
     <message>
-        <location filename="../gui/hdrexposuregroupbox.cpp" line="75"/>
+        <location filename="../gui/docks/hdrexposuregroupbox.cpp" line="75"/>
         <source>Master</source>
         <translation>Master</translation>
     </message>
     <message>
-        <location filename="../gui/hdrexposuregroupbox.cpp" line="78"/>
+        <location filename="../gui/docks/hdrexposuregroupbox.cpp" line="78"/>
         <source>tooltip Synthetisch checkbox</source>
         <translation>Fügt eine synthetische Bildebene hinzu: eine neu belichtete Kopie des Masterbildes</translation>
     </message>
     <message>
-        <location filename="../gui/hdrexposuregroupbox.cpp" line="80"/>
+        <location filename="../gui/docks/hdrexposuregroupbox.cpp" line="80"/>
         <source>Bild entfernen</source>
         <translation>Bild entfernen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrexposuregroupbox.cpp" line="88"/>
+        <location filename="../gui/docks/hdrexposuregroupbox.cpp" line="88"/>
         <source>Globales Gewicht</source>
         <translation>Globales Gewicht</translation>
     </message>
     <message>
-        <location filename="../gui/hdrexposuregroupbox.cpp" line="88"/>
+        <location filename="../gui/docks/hdrexposuregroupbox.cpp" line="88"/>
         <source>schwach</source>
         <translation>schwach</translation>
     </message>
     <message>
-        <location filename="../gui/hdrexposuregroupbox.cpp" line="88"/>
+        <location filename="../gui/docks/hdrexposuregroupbox.cpp" line="88"/>
         <source>stark</source>
         <translation>stark</translation>
     </message>
     <message>
-        <location filename="../gui/hdrexposuregroupbox.cpp" line="91"/>
+        <location filename="../gui/docks/hdrexposuregroupbox.cpp" line="91"/>
         <source>tooltip Global weight nevko slider</source>
         <translation>Anteil dieses Bildes am Ergebnis der Belichtungsverschmelzung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrexposuregroupbox.cpp" line="97"/>
+        <location filename="../gui/docks/hdrexposuregroupbox.cpp" line="97"/>
         <source>Belichtungswert</source>
         <translation>Belichtungswert</translation>
     </message>
     <message>
-        <location filename="../gui/hdrexposuregroupbox.cpp" line="97"/>
+        <location filename="../gui/docks/hdrexposuregroupbox.cpp" line="97"/>
         <source>dunkel</source>
         <translation>dunkel</translation>
     </message>
     <message>
-        <location filename="../gui/hdrexposuregroupbox.cpp" line="97"/>
+        <location filename="../gui/docks/hdrexposuregroupbox.cpp" line="97"/>
         <source>hell</source>
         <translation>hell</translation>
     </message>
     <message>
-        <location filename="../gui/hdrexposuregroupbox.cpp" line="100"/>
+        <location filename="../gui/docks/hdrexposuregroupbox.cpp" line="100"/>
         <source>tooltip EV Nevko slider</source>
         <translation>Belichtet das Bild heller oder dunkler neu</translation>
     </message>
     <message>
-        <location filename="../gui/hdrexposuregroupbox.cpp" line="136"/>
+        <location filename="../gui/docks/hdrexposuregroupbox.cpp" line="136"/>
         <source>Synthetisch</source>
         <translation>Synthetisch</translation>
     </message>
     <message>
-        <location filename="../gui/hdrexposuregroupbox.cpp" line="204"/>
+        <location filename="../gui/docks/hdrexposuregroupbox.cpp" line="204"/>
         <source>Bildebene hinzufügen</source>
         <translation>Bildebene hinzufügen</translation>
     </message>
@@ -4272,22 +4272,22 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>HDRGradientWindow</name>
     <message>
-        <location filename="../gui/hdrgradientwindow.cpp" line="19"/>
+        <location filename="../gui/windows/hdrgradientwindow.cpp" line="19"/>
         <source>Select a Gradient Preset</source>
         <translation>Select a Gradient Preset</translation>
     </message>
     <message>
-        <location filename="../gui/hdrgradientwindow.cpp" line="24"/>
+        <location filename="../gui/windows/hdrgradientwindow.cpp" line="24"/>
         <source>Tooltip GradientButtonPreset auswählen</source>
         <translation>Diesen Verlauf übernehmen.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrgradientwindow.cpp" line="36"/>
+        <location filename="../gui/windows/hdrgradientwindow.cpp" line="36"/>
         <source>Schließen</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrgradientwindow.cpp" line="38"/>
+        <location filename="../gui/windows/hdrgradientwindow.cpp" line="38"/>
         <source>Fenster schließen</source>
         <translation>Fenster schließen</translation>
     </message>
@@ -4295,52 +4295,52 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>HDRHistogramDockWidget</name>
     <message>
-        <location filename="../gui/hdrhistogramdockwidget.cpp" line="34"/>
+        <location filename="../gui/docks/hdrhistogramdockwidget.cpp" line="34"/>
         <source>Luminanz</source>
         <translation>Luminanz</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistogramdockwidget.cpp" line="34"/>
+        <location filename="../gui/docks/hdrhistogramdockwidget.cpp" line="34"/>
         <source>tooltip Histogramm Luminanz</source>
         <translation>Zeigt die Verteilung der Helligkeit</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistogramdockwidget.cpp" line="35"/>
+        <location filename="../gui/docks/hdrhistogramdockwidget.cpp" line="35"/>
         <source>R</source>
         <translation>R</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistogramdockwidget.cpp" line="35"/>
+        <location filename="../gui/docks/hdrhistogramdockwidget.cpp" line="35"/>
         <source>tooltip Histogramm Rotanteil</source>
         <translation>Zeigt die Verteilung des Rotanteils</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistogramdockwidget.cpp" line="36"/>
+        <location filename="../gui/docks/hdrhistogramdockwidget.cpp" line="36"/>
         <source>G</source>
         <translation>G</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistogramdockwidget.cpp" line="36"/>
+        <location filename="../gui/docks/hdrhistogramdockwidget.cpp" line="36"/>
         <source>tooltip Histogramm Grünanteil</source>
         <translation>Zeigt die Verteilung des Grünanteils</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistogramdockwidget.cpp" line="38"/>
+        <location filename="../gui/docks/hdrhistogramdockwidget.cpp" line="38"/>
         <source>B</source>
         <translation>B</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistogramdockwidget.cpp" line="38"/>
+        <location filename="../gui/docks/hdrhistogramdockwidget.cpp" line="38"/>
         <source>tooltip Histogramm Blauanteil</source>
         <translation>Zeigt die Verteilung des Blauanteils</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistogramdockwidget.cpp" line="40"/>
+        <location filename="../gui/docks/hdrhistogramdockwidget.cpp" line="40"/>
         <source>kumulativ</source>
         <translation>kumulativ</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistogramdockwidget.cpp" line="40"/>
+        <location filename="../gui/docks/hdrhistogramdockwidget.cpp" line="40"/>
         <source>tooltip Histogramm kumulativ</source>
         <translation>Zeigt die Kurven aufsummiert von dunkel nach hell</translation>
     </message>
@@ -4348,154 +4348,154 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>HDRHistoryView</name>
     <message>
-        <location filename="../gui/hdrhistoryview.cpp" line="45"/>
+        <location filename="../gui/views/hdrhistoryview.cpp" line="45"/>
         <source>heute</source>
         <translation>heute</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistoryview.cpp" line="46"/>
+        <location filename="../gui/views/hdrhistoryview.cpp" line="46"/>
         <source>1 Woche</source>
         <translation>1 Woche</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistoryview.cpp" line="47"/>
+        <location filename="../gui/views/hdrhistoryview.cpp" line="47"/>
         <source>1 Monat</source>
         <translation>1 Monat</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistoryview.cpp" line="48"/>
+        <location filename="../gui/views/hdrhistoryview.cpp" line="48"/>
         <source>3 Monate</source>
         <translation>3 Monate</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistoryview.cpp" line="49"/>
+        <location filename="../gui/views/hdrhistoryview.cpp" line="49"/>
         <source>1 Jahr</source>
         <translation>1 Jahr</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistoryview.cpp" line="50"/>
+        <location filename="../gui/views/hdrhistoryview.cpp" line="50"/>
         <source>alle</source>
         <translation>alle</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistoryview.cpp" line="70"/>
+        <location filename="../gui/views/hdrhistoryview.cpp" line="70"/>
         <source>History Viewer</source>
         <translation>History Viewer</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistoryview.cpp" line="80"/>
-        <location filename="../gui/hdrhistoryview.cpp" line="228"/>
+        <location filename="../gui/views/hdrhistoryview.cpp" line="80"/>
+        <location filename="../gui/views/hdrhistoryview.cpp" line="228"/>
         <source>Bilder</source>
         <translation>Bilder</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistoryview.cpp" line="82"/>
-        <location filename="../gui/hdrhistoryview.cpp" line="229"/>
+        <location filename="../gui/views/hdrhistoryview.cpp" line="82"/>
+        <location filename="../gui/views/hdrhistoryview.cpp" line="229"/>
         <source>Projekte</source>
         <translation>Projekte</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistoryview.cpp" line="98"/>
+        <location filename="../gui/views/hdrhistoryview.cpp" line="98"/>
         <source>History löschen</source>
         <translation>History löschen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistoryview.cpp" line="99"/>
+        <location filename="../gui/views/hdrhistoryview.cpp" line="99"/>
         <source>Automatisch</source>
         <translation>Automatisch</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistoryview.cpp" line="100"/>
+        <location filename="../gui/views/hdrhistoryview.cpp" line="100"/>
         <source>History Exit</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistoryview.cpp" line="106"/>
+        <location filename="../gui/views/hdrhistoryview.cpp" line="106"/>
         <source>Tooltip Historyview Suchfilter</source>
         <translation>Nur Einträge zeigen, deren Bildpfade diesen Text enthalten</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistoryview.cpp" line="107"/>
+        <location filename="../gui/views/hdrhistoryview.cpp" line="107"/>
         <source>tooltip Histoyview ImageButton</source>
         <translation>Geladene Bildserien zeigen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistoryview.cpp" line="108"/>
+        <location filename="../gui/views/hdrhistoryview.cpp" line="108"/>
         <source>tooltip Histoyview ProjectButton</source>
         <translation>Gespeicherte Projekte zeigen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistoryview.cpp" line="109"/>
+        <location filename="../gui/views/hdrhistoryview.cpp" line="109"/>
         <source>Tooltip History Daysback</source>
         <translation>Nur Einträge dieses Zeitraums zeigen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistoryview.cpp" line="110"/>
+        <location filename="../gui/views/hdrhistoryview.cpp" line="110"/>
         <source>tooltip History löschen</source>
         <translation>Alle Einträge der History löschen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistoryview.cpp" line="111"/>
+        <location filename="../gui/views/hdrhistoryview.cpp" line="111"/>
         <source>tooltip History automatisch</source>
         <translation>Die Einträge automatisch durchlaufen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistoryview.cpp" line="112"/>
+        <location filename="../gui/views/hdrhistoryview.cpp" line="112"/>
         <source>tooltip Historyview verlassen</source>
         <translation>Die History schließen, ohne einen Eintrag zu öffnen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistoryview.cpp" line="255"/>
+        <location filename="../gui/views/hdrhistoryview.cpp" line="255"/>
         <source>History löschen?</source>
         <translation>History löschen?</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistoryview.cpp" line="256"/>
+        <location filename="../gui/views/hdrhistoryview.cpp" line="256"/>
         <source>Wollen Sie alle History Einträge endgültig löschen?</source>
         <translation>Wollen Sie alle History Einträge endgültig löschen?</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistoryview.cpp" line="256"/>
+        <location filename="../gui/views/hdrhistoryview.cpp" line="256"/>
         <source>Ja</source>
         <translation>Ja</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistoryview.cpp" line="256"/>
+        <location filename="../gui/views/hdrhistoryview.cpp" line="256"/>
         <source>Nein</source>
         <translation>Nein</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistoryview_strip.cpp" line="340"/>
+        <location filename="../gui/views/hdrhistoryview_strip.cpp" line="340"/>
         <source>keine Einträge gefunden</source>
         <translation>keine Einträge gefunden</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistoryview_strip.cpp" line="382"/>
+        <location filename="../gui/views/hdrhistoryview_strip.cpp" line="382"/>
         <source>Eintrag</source>
         <translation>Eintrag</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistoryview_strip.cpp" line="387"/>
+        <location filename="../gui/views/hdrhistoryview_strip.cpp" line="387"/>
         <source>Auflösung</source>
         <translation>Auflösung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistoryview_strip.cpp" line="389"/>
+        <location filename="../gui/views/hdrhistoryview_strip.cpp" line="389"/>
         <source>Megapixel</source>
         <translation>Megapixel</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistoryview_strip.cpp" line="392"/>
+        <location filename="../gui/views/hdrhistoryview_strip.cpp" line="392"/>
         <source>Focus-Stack mit %1 Bildern</source>
         <translation>Focus-Stack mit %1 Bildern</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistoryview_strip.cpp" line="395"/>
+        <location filename="../gui/views/hdrhistoryview_strip.cpp" line="395"/>
         <source>Kameradaten</source>
         <translation>Kameradaten</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistoryview_strip.cpp" line="396"/>
+        <location filename="../gui/views/hdrhistoryview_strip.cpp" line="396"/>
         <source>Hinzugefügt</source>
         <translation>Hinzugefügt</translation>
     </message>
@@ -4503,201 +4503,201 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>HDRImagePreview</name>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="150"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="150"/>
         <source>Vorschaumodus an/aus</source>
         <translation>Vorschaumodus an/aus</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="160"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="160"/>
         <source>Tooltip DisplayQuality</source>
         <translation>Bildanzeige geglättet (hohe Qualität) an/aus</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="167"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="167"/>
         <source>Grenzpixel anzeigen</source>
         <translation>Grenzpixel anzeigen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="173"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="173"/>
         <source>Tooltip Depthmap anzeigen</source>
         <translation>Tiefenkarte anzeigen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="178"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="178"/>
         <source>Originalgröße</source>
         <translation>Originalgröße</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="181"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="181"/>
         <source>Zoomfaktor</source>
         <translation>Zoomfaktor</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="181"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="181"/>
         <source>kleiner</source>
         <translation>kleiner</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="181"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="181"/>
         <source>größer</source>
         <translation>größer</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="188"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="188"/>
         <source>passende Größe</source>
         <translation>passende Größe</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="193"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="193"/>
         <source>Zusatzfunktionen ein-/ausblenden</source>
         <translation>Zusatzfunktionen ein-/ausblenden</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="210"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="210"/>
         <source>Belichtungsreihe zuschneiden</source>
         <translation>Belichtungsreihe zuschneiden</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="213"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="213"/>
         <source>horizontal spiegeln</source>
         <translation>horizontal spiegeln</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="215"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="215"/>
         <source>vertikal spiegeln</source>
         <translation>vertikal spiegeln</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="217"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="217"/>
         <source>90 Grad nach links drehen</source>
         <translation>90 Grad nach links drehen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="219"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="219"/>
         <source>90 Grad nach rechts drehen</source>
         <translation>90 Grad nach rechts drehen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="222"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="222"/>
         <source>Align Verschiebung</source>
         <translation>Ausrichtung: Verschiebung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="224"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="224"/>
         <source>Align Rotate</source>
         <translation>Ausrichtung: Drehung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="226"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="226"/>
         <source>Align Zoom</source>
         <translation>Ausrichtung: Zoom</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="280"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="280"/>
         <source>Tooltip Brushtype</source>
         <translation>Pinselform</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="288"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="288"/>
         <source>Kreis</source>
         <translation>Kreis</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="288"/>
-        <location filename="../gui/hdrimagepreview.cpp" line="292"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="288"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="292"/>
         <source>Quadrat</source>
         <translation>Quadrat</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="289"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="289"/>
         <source>Raute</source>
         <translation>Raute</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="289"/>
-        <location filename="../gui/hdrimagepreview.cpp" line="290"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="289"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="290"/>
         <source>Rechteck</source>
         <translation>Rechteck</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="290"/>
-        <location filename="../gui/hdrimagepreview.cpp" line="291"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="290"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="291"/>
         <source>Stab</source>
         <translation>Stab</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="292"/>
-        <location filename="../gui/hdrimagepreview.cpp" line="293"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="292"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="293"/>
         <source>Dreieck</source>
         <translation>Dreieck</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="311"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="311"/>
         <source>Deckkraft</source>
         <translation>Deckkraft</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="312"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="312"/>
         <source>tooltip m_pBrushOpacitySlider</source>
         <translation>Deckkraft des Pinsels</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="320"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="320"/>
         <source>Brushsize</source>
         <translation>Pinselgröße</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="321"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="321"/>
         <source>tooltip m_pBrushSlider</source>
         <translation>Größe des Pinsels</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="329"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="329"/>
         <source>m_pWeightZeroButton</source>
         <translation>Gewichtung ausblenden</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="332"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="332"/>
         <source>Weight blending</source>
         <translation>Gewichtung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="332"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="332"/>
         <source>zero</source>
         <translation>keine</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="332"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="332"/>
         <source>full</source>
         <translation>voll</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="335"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="335"/>
         <source>m_pWeightSlider</source>
         <translation>Überblendung der Gewichtung über das Bild</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="338"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="338"/>
         <source>m_pWeightFullButton</source>
         <translation>Gewichtung voll anzeigen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview_status.cpp" line="58"/>
+        <location filename="../gui/views/hdrimagepreview_status.cpp" line="58"/>
         <source>Abkürzung Megapixel</source>
         <translation>MP</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview_status.cpp" line="62"/>
+        <location filename="../gui/views/hdrimagepreview_status.cpp" line="62"/>
         <source>Pixel</source>
         <translation>Pixel</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview_status.cpp" line="76"/>
+        <location filename="../gui/views/hdrimagepreview_status.cpp" line="76"/>
         <source>ISO</source>
         <translation>ISO</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview_status.cpp" line="81"/>
+        <location filename="../gui/views/hdrimagepreview_status.cpp" line="81"/>
         <source>Position</source>
         <translation>Position</translation>
     </message>
@@ -4718,132 +4718,132 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Bild einladen</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="124"/>
+        <location filename="../gui/commands/framestacking.cpp" line="124"/>
         <source>Masterdark</source>
         <translation>Masterdark</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="125"/>
+        <location filename="../gui/commands/framestacking.cpp" line="125"/>
         <source>Masterflat</source>
         <translation>Masterflat</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="126"/>
+        <location filename="../gui/commands/framestacking.cpp" line="126"/>
         <source>Masterlight</source>
         <translation>Masterlight</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="141"/>
+        <location filename="../gui/commands/framestacking.cpp" line="141"/>
         <location filename="../app/hdrmainwindow_greysave.cpp" line="45"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="282"/>
         <source>MyImage</source>
         <translation>MyImage</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="269"/>
-        <location filename="../gui/framestacking.cpp" line="292"/>
+        <location filename="../gui/commands/framestacking.cpp" line="269"/>
+        <location filename="../gui/commands/framestacking.cpp" line="292"/>
         <source>gestapeltes Bild speichern</source>
         <translation>gestapeltes Bild speichern</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="289"/>
+        <location filename="../gui/commands/framestacking.cpp" line="289"/>
         <source>Das gestapelte Bild konnte nicht gespeichert werden:</source>
         <translation>Das gestapelte Bild konnte nicht gespeichert werden:</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="388"/>
+        <location filename="../gui/commands/framestacking.cpp" line="388"/>
         <source>Nicht genug Speicher für das Stacking-Ergebnisbild</source>
         <translation>Nicht genug Speicher für das Stacking-Ergebnisbild</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="396"/>
+        <location filename="../gui/commands/framestacking.cpp" line="396"/>
         <source>Bild mit abweichender Größe übersprungen (%1 x %2 statt %3 x %4): %5</source>
         <translation>Bild mit abweichender Größe übersprungen (%1 x %2 statt %3 x %4): %5</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="407"/>
+        <location filename="../gui/commands/framestacking.cpp" line="407"/>
         <source>Nicht genug Speicher für die Bildverrechnung</source>
         <translation>Nicht genug Speicher für die Bildverrechnung</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="618"/>
+        <location filename="../gui/commands/framestacking.cpp" line="618"/>
         <location filename="../app/hdrmainwindow_framestacking.cpp" line="89"/>
         <source>Gestapeltes Bild einladen</source>
         <translation>Gestapeltes Bild einladen</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="619"/>
+        <location filename="../gui/commands/framestacking.cpp" line="619"/>
         <location filename="../app/hdrmainwindow_framestacking.cpp" line="90"/>
         <source>Wollen Sie das gestapelte Ergebnisbild einladen?</source>
         <translation>Wollen Sie das gestapelte Ergebnisbild einladen?</translation>
     </message>
     <message>
-        <location filename="../gui/addoncommands.cpp" line="19"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="19"/>
         <source>NEUSTART erforderlich:</source>
         <translation>NEUSTART erforderlich:</translation>
     </message>
     <message>
-        <location filename="../gui/addoncommands.cpp" line="46"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="46"/>
         <location filename="generated_texts.cpp" line="97"/>
         <source>Addon importieren</source>
         <translation>Addon importieren</translation>
     </message>
     <message>
-        <location filename="../gui/addoncommands.cpp" line="59"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="59"/>
         <source>Dieses Addon ist nicht kompatibel zu</source>
         <translation>Dieses Addon ist nicht kompatibel zu</translation>
     </message>
     <message>
-        <location filename="../gui/addoncommands.cpp" line="62"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="62"/>
         <source>Dieses Addon benötigt mindestens die Programmversion</source>
         <translation>Dieses Addon benötigt mindestens die Programmversion</translation>
     </message>
     <message>
-        <location filename="../gui/addoncommands.cpp" line="64"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="64"/>
         <source>Ihre Programmversion ist</source>
         <translation>Ihre Programmversion ist</translation>
     </message>
     <message>
-        <location filename="../gui/addoncommands.cpp" line="68"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="68"/>
         <source>Das Addon konnte nicht importiert werden: die Installationsliste lässt sich nicht schreiben.</source>
         <translation>Das Addon konnte nicht importiert werden: die Installationsliste lässt sich nicht schreiben.</translation>
     </message>
     <message>
-        <location filename="../gui/addoncommands.cpp" line="73"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="73"/>
         <source>Addon importiert</source>
         <translation>Addon importiert</translation>
     </message>
     <message>
-        <location filename="../gui/addoncommands.cpp" line="74"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="74"/>
         <source>Das Addon wurde erfolgtreich importiert.</source>
         <translation>Das Addon wurde erfolgtreich importiert.</translation>
     </message>
     <message>
-        <location filename="../gui/addoncommands.cpp" line="75"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="75"/>
         <source>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</source>
         <translation>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</translation>
     </message>
     <message>
-        <location filename="../gui/addoncommands.cpp" line="83"/>
-        <location filename="../gui/addoncommands.cpp" line="108"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="83"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="108"/>
         <source>Es konnten keine importierten Addons gefunden werden.</source>
         <translation>Es konnten keine importierten Addons gefunden werden.</translation>
     </message>
     <message>
-        <location filename="../gui/addoncommands.cpp" line="86"/>
-        <location filename="../gui/addoncommands.cpp" line="92"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="86"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="92"/>
         <location filename="generated_texts.cpp" line="98"/>
         <source>Addon entfernen</source>
         <translation>Addon entfernen</translation>
     </message>
     <message>
-        <location filename="../gui/addoncommands.cpp" line="93"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="93"/>
         <source>Wollen Sie das Addon wirklich entfernen?</source>
         <translation>Wollen Sie das Addon wirklich entfernen?</translation>
     </message>
     <message>
-        <location filename="../gui/addoncommands.cpp" line="94"/>
-        <location filename="../gui/framestacking.cpp" line="620"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="94"/>
+        <location filename="../gui/commands/framestacking.cpp" line="620"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="116"/>
         <location filename="../app/hdrmainwindow_startscreen.cpp" line="125"/>
         <location filename="../app/mainwindowdialogs.cpp" line="32"/>
@@ -4851,8 +4851,8 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Ja</translation>
     </message>
     <message>
-        <location filename="../gui/addoncommands.cpp" line="94"/>
-        <location filename="../gui/framestacking.cpp" line="620"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="94"/>
+        <location filename="../gui/commands/framestacking.cpp" line="620"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="116"/>
         <location filename="../app/hdrmainwindow_startscreen.cpp" line="125"/>
         <location filename="../app/mainwindowdialogs.cpp" line="33"/>
@@ -4860,68 +4860,68 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Nein</translation>
     </message>
     <message>
-        <location filename="../gui/addoncommands.cpp" line="97"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="97"/>
         <source>Addon entfernt</source>
         <translation>Addon entfernt</translation>
     </message>
     <message>
-        <location filename="../gui/addoncommands.cpp" line="98"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="98"/>
         <source>Das Addon wurde erfolgtreich entfernt.</source>
         <translation>Das Addon wurde erfolgtreich entfernt.</translation>
     </message>
     <message>
-        <location filename="../gui/addoncommands.cpp" line="99"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="99"/>
         <source>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</source>
         <translation>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</translation>
     </message>
     <message>
-        <location filename="../gui/addoncommands.cpp" line="114"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="114"/>
         <source>Addon</source>
         <translation>Addon</translation>
     </message>
     <message>
-        <location filename="../gui/addoncommands.cpp" line="116"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="116"/>
         <source>aktiv</source>
         <translation>aktiv</translation>
     </message>
     <message>
-        <location filename="../gui/addoncommands.cpp" line="118"/>
-        <location filename="../gui/addoncommands.cpp" line="121"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="118"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="121"/>
         <source>deaktiviert</source>
         <translation>deaktiviert</translation>
     </message>
     <message>
-        <location filename="../gui/addoncommands.cpp" line="118"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="118"/>
         <source>erfordert</source>
         <translation>erfordert</translation>
     </message>
     <message>
-        <location filename="../gui/addoncommands.cpp" line="121"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="121"/>
         <source>veränderte Dateien wurden festgestellt.</source>
         <translation>veränderte Dateien wurden festgestellt.</translation>
     </message>
     <message>
-        <location filename="../gui/addoncommands.cpp" line="125"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="125"/>
         <source>NEUSTART erforderlich</source>
         <translation>NEUSTART erforderlich</translation>
     </message>
     <message>
-        <location filename="../gui/addoncommands.cpp" line="127"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="127"/>
         <source>Aktivierung</source>
         <translation>Aktivierung</translation>
     </message>
     <message>
-        <location filename="../gui/addoncommands.cpp" line="130"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="130"/>
         <source>Deaktivierung</source>
         <translation>Deaktivierung</translation>
     </message>
     <message>
-        <location filename="../gui/addoncommands.cpp" line="138"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="138"/>
         <source>Addon Information</source>
         <translation>Addon Information</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="630"/>
+        <location filename="../gui/commands/framestacking.cpp" line="630"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -5269,7 +5269,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Gewählter Ausschnitt unterschreitet die Mindestgröße von %1 Pixeln. Der Ausschnitt wird angepasst.</translation>
     </message>
     <message>
-        <location filename="../gui/addoncommands.cpp" line="41"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="41"/>
         <location filename="../app/hdrmainwindow_depthexport.cpp" line="107"/>
         <location filename="../app/hdrmainwindow_exposureexport.cpp" line="77"/>
         <location filename="../app/hdrmainwindow_launchers.cpp" line="330"/>
@@ -5331,10 +5331,10 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Der Ladevorgang konnte nicht während des Batch ausgeführt werden.</translation>
     </message>
     <message>
-        <location filename="../gui/addoncommands.cpp" line="41"/>
-        <location filename="../gui/addoncommands.cpp" line="76"/>
-        <location filename="../gui/addoncommands.cpp" line="100"/>
-        <location filename="../gui/addoncommands.cpp" line="138"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="41"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="76"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="100"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="138"/>
         <location filename="../app/hdrmainwindow_depthexport.cpp" line="107"/>
         <location filename="../app/hdrmainwindow_handover.cpp" line="140"/>
         <location filename="../app/hdrmainwindow_handover.cpp" line="146"/>
@@ -5667,47 +5667,47 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Sollen die aktuellen Gewichte wirklich gelöscht und durch eine automatische Geisterbildkorrektur ersetzt werden?</translation>
     </message>
     <message>
-        <location filename="../gui/usertexturecommands.cpp" line="94"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="94"/>
         <source>Textur erzeugen</source>
         <translation>Textur erzeugen</translation>
     </message>
     <message>
-        <location filename="../gui/usertexturecommands.cpp" line="109"/>
-        <location filename="../gui/usertexturecommands.cpp" line="120"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="109"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="120"/>
         <source>Textur als Bilddatei speichern</source>
         <translation>Textur als Bilddatei speichern</translation>
     </message>
     <message>
-        <location filename="../gui/usertexturecommands.cpp" line="121"/>
-        <location filename="../gui/usertexturecommands.cpp" line="175"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="121"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="175"/>
         <source>Die Datei %1 konnte nicht geschrieben werden.</source>
         <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../gui/usertexturecommands.cpp" line="133"/>
-        <location filename="../gui/usertexturecommands.cpp" line="159"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="133"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="159"/>
         <source>Texturdatenbank einladen</source>
         <translation>Texturdatenbank einladen</translation>
     </message>
     <message>
-        <location filename="../gui/usertexturecommands.cpp" line="134"/>
-        <location filename="../gui/usertexturecommands.cpp" line="144"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="134"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="144"/>
         <source>Texture Database (*.tdb)</source>
         <translation>Texture Database (*.tdb)</translation>
     </message>
     <message>
-        <location filename="../gui/usertexturecommands.cpp" line="142"/>
-        <location filename="../gui/usertexturecommands.cpp" line="174"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="142"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="174"/>
         <source>Texturdatenbank speichern</source>
         <translation>Texturdatenbank speichern</translation>
     </message>
     <message>
-        <location filename="../gui/usertexturecommands.cpp" line="143"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="143"/>
         <source>My Texturdatabase</source>
         <translation>My Texturdatabase</translation>
     </message>
     <message>
-        <location filename="../gui/usertexturecommands.cpp" line="160"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="160"/>
         <source>Die Texturdatenbank %1 konnte nicht vollständig eingeladen werden.</source>
         <translation>Die Texturdatenbank %1 konnte nicht vollständig eingeladen werden.</translation>
     </message>
@@ -6131,777 +6131,777 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>HDROperatorDockWidget</name>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="39"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="39"/>
         <source>HDR Preset custom</source>
         <translation>Individuell</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="40"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="40"/>
         <source>HDR Preset Durchschintt</source>
         <translation>Durchschnitt</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="41"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="41"/>
         <source>HDR Preset FocusStackMCE scharf</source>
         <translation>Focus Stacking MCE scharf</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="42"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="42"/>
         <source>HDR Preset FocusStackMCE weich</source>
         <translation>Focus Stacking MCE weich</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="43"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="43"/>
         <source>HDR Preset FocusStackMCE sehr weich</source>
         <translation>Focus Stacking MCE sehr weich</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="44"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="44"/>
         <source>HDR Preset FocusStackMSE scharf</source>
         <translation>Focus Stacking MSE scharf</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="45"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="45"/>
         <source>HDR Preset FocusStackMSE weich</source>
         <translation>Focus Stacking MSE weich</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="46"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="46"/>
         <source>HDR Preset FocusStackMSE sehr weich</source>
         <translation>Focus Stacking MSE sehr weich</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="47"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="47"/>
         <source>HDR Preset FocusStackRGB scharf</source>
         <translation>Focus Stacking RGB scharf</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="48"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="48"/>
         <source>HDR Preset FocusStackRGB weich</source>
         <translation>Focus Stacking RGB weich</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="49"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="49"/>
         <source>HDR Preset FocusStackRGB sehr weich</source>
         <translation>Focus Stacking RGB sehr weich</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="50"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="50"/>
         <source>HDR Preset FocusStackVar scharf</source>
         <translation>Focus Stacking Varianz scharf</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="51"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="51"/>
         <source>HDR Preset FocusStackVar weich</source>
         <translation>Focus Stacking Varianz weich</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="52"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="52"/>
         <source>HDR Preset FocusStackVar sehr weich</source>
         <translation>Focus Stacking Varianz sehr weich</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="53"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="53"/>
         <source>HDR Preset FocusStackPMSE scharf</source>
         <translation>Focus Stacking Pyramid MSE scharf</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="54"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="54"/>
         <source>HDR Preset FocusStackPMSE weich</source>
         <translation>Focus Stacking Pyramid MSE weich</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="55"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="55"/>
         <source>HDR Preset FocusStackPMSE sehr weich</source>
         <translation>Focus Stacking Pyramid MSE sehr weich</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="56"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="56"/>
         <source>HDR Preset FocusStackPMCE scharf</source>
         <translation>Focus Stacking Pyramid MCE scharf</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="57"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="57"/>
         <source>HDR Preset FocusStackPMCE weich</source>
         <translation>Focus Stacking Pyramid MCE weich</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="58"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="58"/>
         <source>HDR Preset FocusStackPMCE sehr weich</source>
         <translation>Focus Stacking Pyramid MCE sehr weich</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="59"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="59"/>
         <source>HDR Preset FocusStackPRGB scharf</source>
         <translation>Focus Stacking Pyramid RGB scharf</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="60"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="60"/>
         <source>HDR Preset FocusStackPRGB weich</source>
         <translation>Focus Stacking Pyramid RGB weich</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="61"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="61"/>
         <source>HDR Preset FocusStackPRGB sehr weich</source>
         <translation>Focus Stacking Pyramid RGB sehr weich</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="62"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="62"/>
         <source>HDR Preset FocusStackPVAR scharf</source>
         <translation>Focus Stacking Pyramid VAR scharf</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="63"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="63"/>
         <source>HDR Preset FocusStackPVAR weich</source>
         <translation>Focus Stacking Pyramid VAR weich</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="64"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="64"/>
         <source>HDR Preset FocusStackPVAR sehr weich</source>
         <translation>Focus Stacking Pyramid VAR sehr weich</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="65"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="65"/>
         <source>HDR Preset FocusStackLin scharf</source>
         <translation>Focus Stacking Lin scharf</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="66"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="66"/>
         <source>HDR Preset FocusStackLin weich</source>
         <translation>Focus Stacking Lin weich</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="67"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="67"/>
         <source>HDR Preset FocusStackLin sehr weich</source>
         <translation>Focus Stacking Lin sehr weich</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="68"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="68"/>
         <source>HDR Preset FocusStackLum scharf</source>
         <translation>Focus Stacking Lum scharf</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="69"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="69"/>
         <source>HDR Preset FocusStackLum weich</source>
         <translation>Focus Stacking Lum weich</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="70"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="70"/>
         <source>HDR Preset FocusStackLum sehr weich</source>
         <translation>Focus Stacking Lum sehr weich</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="231"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="231"/>
         <source>HDR Presets</source>
         <translation>HDR Presets</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="235"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="235"/>
         <source>tooltip HDRPreset Groupbox</source>
         <translation>Eingebaute Voreinstellungen der Fusionsverfahren.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="261"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="261"/>
         <source>tooltip HDRSmoothing Groupbox</source>
         <translation>Schnellauswahl der Glättung der Gewichtungskarten des gewählten Verfahrens.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="325"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="325"/>
         <source>HDROperatorDockWidget nevko</source>
         <translation>&lt;b&gt;Focus-Stacking Algorithmen&lt;/b&gt;&lt;br/&gt;Wählen Sie hier das Verfahren, mit dem die Bilder der Reihe zu einem durchgehend scharfen Bild verschmolzen werden, und stellen Sie seine Regler ein. Jede Änderung wird sofort neu berechnet.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="450"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="450"/>
         <source>Focus Glättung</source>
         <translation>Focus Glättung</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="453"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="453"/>
         <source>individuell</source>
         <translation>individuell</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="467"/>
-        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="52"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="467"/>
+        <location filename="../gui/docks/hdroperatordockwidget_deghost.cpp" line="52"/>
         <source>scharf</source>
         <translation>scharf</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="467"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="467"/>
         <source>normal</source>
         <translation>normal</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="468"/>
-        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="52"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="468"/>
+        <location filename="../gui/docks/hdroperatordockwidget_deghost.cpp" line="52"/>
         <source>weich</source>
         <translation>weich</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="468"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="468"/>
         <source>sehr weich</source>
         <translation>sehr weich</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="103"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="103"/>
         <source>HDR Methode</source>
         <translation>HDR Methode</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="104"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="104"/>
         <source>tooltip HDRFusion Groupbox</source>
         <translation>Art der Fusion.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="107"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="107"/>
         <source>tooltip 32-Bit HDR</source>
         <translation>Diskrete Fusion (Standard).</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="109"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="109"/>
         <source>tooltip 64-Bit ultra HDR</source>
         <translation>Integrale Fusion mit einer Szenario-Metrik.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="115"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="115"/>
         <source>Szenario</source>
         <translation>Szenario</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="120"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="120"/>
         <source>Metrik: Tageslicht</source>
         <translation>Metrik: Tageslicht</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="120"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="120"/>
         <source>Metrik: Landschaft</source>
         <translation>Metrik: Landschaft</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="121"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="121"/>
         <source>Metrik: blaue Stunde</source>
         <translation>Metrik: blaue Stunde</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="121"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="121"/>
         <source>Metrik: Architektur</source>
         <translation>Metrik: Architektur</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="122"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="122"/>
         <source>Metrik: Innenraum</source>
         <translation>Metrik: Innenraum</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="122"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="122"/>
         <source>Metrik: Nachtaufnahme</source>
         <translation>Metrik: Nachtaufnahme</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="123"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="123"/>
         <source>Metrik: Innen &amp; Außen</source>
         <translation>Metrik: Innen &amp; Außen</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="127"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="127"/>
         <source>tooltip HDRFusion Metric Combobox</source>
         <translation>Metrik der integralen Fusion.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="135"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="135"/>
         <source>Diskrete Fusion (standard)</source>
         <translation>Diskrete Fusion (standard)</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="136"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="136"/>
         <source>Integrale Fusion (Ultra HDR)</source>
         <translation>Integrale Fusion (Ultra HDR)</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="138"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="138"/>
         <source>tooltip HDRFusion Combobox</source>
         <translation>Art der Fusion.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="160"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="160"/>
         <source>Fusion Sums Groupbox</source>
         <translation>Fusions-Summen</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="161"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="161"/>
         <source>tooltip Fusion Sums Groupbox</source>
         <translation>Mehrere Fusionen mit abgewandelten Reglern werden zu einem Ergebnis zusammengefasst.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="164"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="164"/>
         <source>tooltip Fusion Sums Focus Squared</source>
         <translation>Zwei Fusionen zusammenfassen.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="166"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="166"/>
         <source>tooltip Fusion Sums Focus Cubed</source>
         <translation>Drei Fusionen zusammenfassen.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="168"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="168"/>
         <source>tooltip Fusion Sums Focus Infinity</source>
         <translation>Vier Fusionen zusammenfassen.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="170"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="170"/>
         <source>tooltip Fusion Razor Sharp</source>
         <translation>Das Ergebnis nach der Fusion nachschärfen (messerscharf).</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="187"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="187"/>
         <source>Schwarz-Weißpunkt Methode</source>
         <translation>Schwarz-Weißpunkt Methode</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="188"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="188"/>
         <source>Tooltip HDR BW Groupbox</source>
         <translation>Schwarz- und Weißpunkt des Ergebnisses.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="190"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="190"/>
         <source>gewogener Schwarz-Weißpunkt</source>
         <translation>gewogener Schwarz-Weißpunkt</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="191"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="191"/>
         <source>Tooltip HDR BW Checkbox</source>
         <translation>Setzt Schwarz- und Weißpunkt des Ergebnisses gewichtet.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="200"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="200"/>
         <source>Tiefenkarte</source>
         <translation>Tiefenkarte</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="204"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="204"/>
         <source>Tiefenkarte invertieren</source>
         <translation>Tiefenkarte invertieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="208"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="208"/>
         <source>tooltip Tiefenkarte invertieren checkbox</source>
         <translation>Kehrt nah und fern der Tiefenkarte um.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="213"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="213"/>
         <source>Depthmap Glättung</source>
         <translation>Glättung</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="217"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="217"/>
         <source>Tooltip Depthmap Smooth Slider</source>
         <translation>Glättung der Tiefenkarte.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="220"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="220"/>
         <source>Depthmap Erode</source>
         <translation>Erosion</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="224"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="224"/>
         <source>Tooltip Depthmap Erode Slider</source>
         <translation>Erosion der Tiefenkarte.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="227"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="227"/>
         <source>Tiefenkarte speichern</source>
         <translation>Tiefenkarte speichern</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="230"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="230"/>
         <source>tooltip Tiefenkarte speichern button</source>
         <translation>Speichert die Tiefenkarte als Bilddatei.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="248"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="248"/>
         <source>HDR-Dynamik</source>
         <translation>HDR-Dynamik</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="250"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="250"/>
         <source>Kompression</source>
         <translation>Kompression</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="253"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="253"/>
         <source>HDR Dynamik Slider Tooltip</source>
         <translation>Kompression der Ausgabekurve: links kontrastreicher, rechts weicher.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="259"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="259"/>
         <source>Hochkontrast</source>
         <translation>Hochkontrast</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="261"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="261"/>
         <source>Tooltip Sigmoid Hochkontrast Button</source>
         <translation>Stellt die Kompression für ein kontrastreiches Ergebnis ein.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="262"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="262"/>
         <source>Optimal</source>
         <translation>Optimal</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="264"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="264"/>
         <source>Tooltip Sigmoid Optimal Button</source>
         <translation>Stellt die Kompression für ein ausgewogenes Ergebnis ein.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="265"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="265"/>
         <source>Komprimiert</source>
         <translation>Komprimiert</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="267"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="267"/>
         <source>Tooltip Sigmoid Komprimiert Button</source>
         <translation>Stellt die Kompression für ein weiches Ergebnis ein.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="275"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="275"/>
         <source>tooltip HDR Dynamik Label Tooltip</source>
         <translation>Die Ausgabekurve der Fusion.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="279"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="279"/>
         <source>tooltip HDR Dynamik anzeige</source>
         <translation>Dynamikumfang des Ergebnisses.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="375"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="375"/>
         <source>Dynamik: nur im Vollbild-Modus</source>
         <translation>Dynamik: nur im Vollbild-Modus</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="378"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="378"/>
         <source>Dynamik:</source>
         <translation>Dynamik:</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="401"/>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="424"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="401"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="424"/>
         <source>HDR-Dynamik Optimierung</source>
         <translation>HDR-Dynamik Optimierung</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="402"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="402"/>
         <source>Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</source>
         <translation>Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="20"/>
+        <location filename="../gui/docks/hdroperatordockwidget_deghost.cpp" line="20"/>
         <source>Geisterbildkorrektur</source>
         <translation>Geisterbildkorrektur</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="23"/>
+        <location filename="../gui/docks/hdroperatordockwidget_deghost.cpp" line="23"/>
         <source>RAW DeGhost Groupbox</source>
         <translation>Entfernt Geisterbilder von Dingen, die sich zwischen den Aufnahmen bewegt haben</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="27"/>
+        <location filename="../gui/docks/hdroperatordockwidget_deghost.cpp" line="27"/>
         <source>use local MTB</source>
         <translation>örtliche Bewegungserkennung</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="28"/>
+        <location filename="../gui/docks/hdroperatordockwidget_deghost.cpp" line="28"/>
         <source>tooltip use local MTB</source>
         <translation>Erkennt Bewegungen für jeden Bildbereich einzeln</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="31"/>
+        <location filename="../gui/docks/hdroperatordockwidget_deghost.cpp" line="31"/>
         <source>Landschaft/Himmel</source>
         <translation>Landschaft/Himmel</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="31"/>
+        <location filename="../gui/docks/hdroperatordockwidget_deghost.cpp" line="31"/>
         <source>Straßen/Gebäude</source>
         <translation>Straßen/Gebäude</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="32"/>
+        <location filename="../gui/docks/hdroperatordockwidget_deghost.cpp" line="32"/>
         <source>Menschen/Tiere</source>
         <translation>Menschen/Tiere</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="32"/>
+        <location filename="../gui/docks/hdroperatordockwidget_deghost.cpp" line="32"/>
         <source>Sportwagen/Feuer</source>
         <translation>Sportwagen/Feuer</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="38"/>
+        <location filename="../gui/docks/hdroperatordockwidget_deghost.cpp" line="38"/>
         <source>LocalMTB Method</source>
         <translation>Art der bewegten Objekte</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="44"/>
+        <location filename="../gui/docks/hdroperatordockwidget_deghost.cpp" line="44"/>
         <source>Intensität</source>
         <translation>Intensität</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="44"/>
+        <location filename="../gui/docks/hdroperatordockwidget_deghost.cpp" line="44"/>
         <source>schwach</source>
         <translation>schwach</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="44"/>
+        <location filename="../gui/docks/hdroperatordockwidget_deghost.cpp" line="44"/>
         <source>stark</source>
         <translation>stark</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="48"/>
+        <location filename="../gui/docks/hdroperatordockwidget_deghost.cpp" line="48"/>
         <source>RAW DeGhost Slider Intensität</source>
         <translation>Stärke der Geisterbildkorrektur</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="52"/>
+        <location filename="../gui/docks/hdroperatordockwidget_deghost.cpp" line="52"/>
         <source>Schärfe</source>
         <translation>Schärfe</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="59"/>
+        <location filename="../gui/docks/hdroperatordockwidget_deghost.cpp" line="59"/>
         <source>RAW DeGhost Slider Schärfe</source>
         <translation>Schärfe der Übergänge der Geisterbildkorrektur</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="62"/>
+        <location filename="../gui/docks/hdroperatordockwidget_deghost.cpp" line="62"/>
         <source>panorama checkbox</source>
         <translation>Panorama</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="63"/>
+        <location filename="../gui/docks/hdroperatordockwidget_deghost.cpp" line="63"/>
         <source>tooltip panorama checkbox</source>
         <translation>Die Bilder sind ein 360°-Panorama: der linke und der rechte Rand gehen ineinander über</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="193"/>
+        <location filename="../gui/docks/hdroperatordockwidget_deghost.cpp" line="193"/>
         <source>automatische Geisterbildkorrektur aktivieren?</source>
         <translation>automatische Geisterbildkorrektur aktivieren?</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="194"/>
+        <location filename="../gui/docks/hdroperatordockwidget_deghost.cpp" line="194"/>
         <source>Sollen die aktuellen Gewichte wirklich gelöscht und die automatische Geisterbildkorrektur aktiviert werden?</source>
         <translation>Sollen die aktuellen Gewichte wirklich gelöscht und die automatische Geisterbildkorrektur aktiviert werden?</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="196"/>
+        <location filename="../gui/docks/hdroperatordockwidget_deghost.cpp" line="196"/>
         <source>automatische Geisterbildkorrektur deaktivieren?</source>
         <translation>automatische Geisterbildkorrektur deaktivieren?</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="197"/>
+        <location filename="../gui/docks/hdroperatordockwidget_deghost.cpp" line="197"/>
         <source>Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert werden?</source>
         <translation>Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert werden?</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_export.cpp" line="34"/>
+        <location filename="../gui/docks/hdroperatordockwidget_export.cpp" line="34"/>
         <source>Export -&gt; Lightroom</source>
         <translation>Export -&gt; Lightroom</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_export.cpp" line="35"/>
+        <location filename="../gui/docks/hdroperatordockwidget_export.cpp" line="35"/>
         <source>tooltip Abschließen and Export to LR</source>
         <translation>Abschließen und das Ergebnis an Lightroom zurückgeben.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_export.cpp" line="36"/>
+        <location filename="../gui/docks/hdroperatordockwidget_export.cpp" line="36"/>
         <source>Export -&gt; Photoshop</source>
         <translation>Export -&gt; Photoshop</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_export.cpp" line="37"/>
+        <location filename="../gui/docks/hdroperatordockwidget_export.cpp" line="37"/>
         <source>tooltip Abschließen and Export to Photoshop</source>
         <translation>Abschließen und das Ergebnis an Photoshop zurückgeben.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_export.cpp" line="39"/>
+        <location filename="../gui/docks/hdroperatordockwidget_export.cpp" line="39"/>
         <source>Export -&gt; Photoshop Elements</source>
         <translation>Export -&gt; Photoshop Elements</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_export.cpp" line="40"/>
+        <location filename="../gui/docks/hdroperatordockwidget_export.cpp" line="40"/>
         <source>tooltip Abschließen and Export to Photoshop Elements</source>
         <translation>Abschließen und das Ergebnis an Photoshop Elements zurückgeben.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_export.cpp" line="41"/>
-        <location filename="../gui/hdroperatordockwidget_host.cpp" line="110"/>
+        <location filename="../gui/docks/hdroperatordockwidget_export.cpp" line="41"/>
+        <location filename="../gui/docks/hdroperatordockwidget_host.cpp" line="110"/>
         <source>Abbrechen</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_export.cpp" line="42"/>
+        <location filename="../gui/docks/hdroperatordockwidget_export.cpp" line="42"/>
         <source>tooltip Export Abbrechen</source>
         <translation>Abbrechen und das Programm ohne Rückgabe schließen.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_host.cpp" line="92"/>
+        <location filename="../gui/docks/hdroperatordockwidget_host.cpp" line="92"/>
         <source>Ja</source>
         <translation>Ja</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_host.cpp" line="92"/>
+        <location filename="../gui/docks/hdroperatordockwidget_host.cpp" line="92"/>
         <source>Nein</source>
         <translation>Nein</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_host.cpp" line="101"/>
+        <location filename="../gui/docks/hdroperatordockwidget_host.cpp" line="101"/>
         <source>Ok</source>
         <translation>Ok</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_host.cpp" line="109"/>
+        <location filename="../gui/docks/hdroperatordockwidget_host.cpp" line="109"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="68"/>
+        <location filename="../gui/docks/hdroperatordockwidget_profiles.cpp" line="68"/>
         <source>Focus-Fusions Profile</source>
         <translation>Focus-Fusions Profile</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="74"/>
+        <location filename="../gui/docks/hdroperatordockwidget_profiles.cpp" line="74"/>
         <source>tooltip Fusion Profile Combobox</source>
         <translation>Gespeicherte Fusions-Profile; die Auswahl wendet das Profil an.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="79"/>
+        <location filename="../gui/docks/hdroperatordockwidget_profiles.cpp" line="79"/>
         <source>tooltip Fusion Profile Save Button</source>
         <translation>Speichert die aktuellen Einstellungen als Profil.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="84"/>
+        <location filename="../gui/docks/hdroperatordockwidget_profiles.cpp" line="84"/>
         <source>tooltip Fusion Profile Delete Button</source>
         <translation>Löscht das gewählte Profil.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="91"/>
+        <location filename="../gui/docks/hdroperatordockwidget_profiles.cpp" line="91"/>
         <source>Profil importieren</source>
         <translation>Profil importieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="94"/>
+        <location filename="../gui/docks/hdroperatordockwidget_profiles.cpp" line="94"/>
         <source>tooltip Fusion Profile Import Button</source>
         <translation>Importiert Profil-Dateien (.pfp).</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="95"/>
+        <location filename="../gui/docks/hdroperatordockwidget_profiles.cpp" line="95"/>
         <source>Profil exportieren</source>
         <translation>Profil exportieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="98"/>
+        <location filename="../gui/docks/hdroperatordockwidget_profiles.cpp" line="98"/>
         <source>tooltip Fusion Profile Export Button</source>
         <translation>Exportiert das gewählte Profil in eine Datei.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="122"/>
+        <location filename="../gui/docks/hdroperatordockwidget_profiles.cpp" line="122"/>
         <source>Profil auswählen</source>
         <translation>Profil auswählen</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="161"/>
+        <location filename="../gui/docks/hdroperatordockwidget_profiles.cpp" line="161"/>
         <source>Profil speichern</source>
         <translation>Profil speichern</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="162"/>
+        <location filename="../gui/docks/hdroperatordockwidget_profiles.cpp" line="162"/>
         <source>Das Profil konnte nicht geschrieben werden:</source>
         <translation>Das Profil konnte nicht geschrieben werden:</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="207"/>
+        <location filename="../gui/docks/hdroperatordockwidget_profiles.cpp" line="207"/>
         <source>Neues Profil</source>
         <translation>Neues Profil</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="209"/>
+        <location filename="../gui/docks/hdroperatordockwidget_profiles.cpp" line="209"/>
         <source>Profilme benennen</source>
         <translation>Profilme benennen</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="209"/>
+        <location filename="../gui/docks/hdroperatordockwidget_profiles.cpp" line="209"/>
         <source>Vergeben Sie einen Profil-Namen:</source>
         <translation>Vergeben Sie einen Profil-Namen:</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="224"/>
+        <location filename="../gui/docks/hdroperatordockwidget_profiles.cpp" line="224"/>
         <source>Keine Profile aktiv</source>
         <translation>Keine Profile aktiv</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="225"/>
+        <location filename="../gui/docks/hdroperatordockwidget_profiles.cpp" line="225"/>
         <source>Es ist kein Profil zum Löschen aktiviert.</source>
         <translation>Es ist kein Profil zum Löschen aktiviert.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="230"/>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="235"/>
+        <location filename="../gui/docks/hdroperatordockwidget_profiles.cpp" line="230"/>
+        <location filename="../gui/docks/hdroperatordockwidget_profiles.cpp" line="235"/>
         <source>Löschen eines Profiles</source>
         <translation>Löschen eines Profiles</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="231"/>
+        <location filename="../gui/docks/hdroperatordockwidget_profiles.cpp" line="231"/>
         <source>Wollen Sie das Profil &apos;%1&apos; löschen?</source>
         <translation>Wollen Sie das Profil &apos;%1&apos; löschen?</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="236"/>
+        <location filename="../gui/docks/hdroperatordockwidget_profiles.cpp" line="236"/>
         <source>Das Profil konnte nicht gelöscht werden:</source>
         <translation>Das Profil konnte nicht gelöscht werden:</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="254"/>
+        <location filename="../gui/docks/hdroperatordockwidget_profiles.cpp" line="254"/>
         <source>Profile importieren</source>
         <translation>Profile importieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="272"/>
+        <location filename="../gui/docks/hdroperatordockwidget_profiles.cpp" line="272"/>
         <source>Fehlercode</source>
         <translation>Fehlercode</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="276"/>
+        <location filename="../gui/docks/hdroperatordockwidget_profiles.cpp" line="276"/>
         <source>Profil existiert bereits</source>
         <translation>Profil existiert bereits</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="279"/>
+        <location filename="../gui/docks/hdroperatordockwidget_profiles.cpp" line="279"/>
         <source>Kopieren fehlgeschlagen</source>
         <translation>Kopieren fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="286"/>
+        <location filename="../gui/docks/hdroperatordockwidget_profiles.cpp" line="286"/>
         <source>Importierte Profile</source>
         <translation>Importierte Profile</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="289"/>
+        <location filename="../gui/docks/hdroperatordockwidget_profiles.cpp" line="289"/>
         <source>Nicht importierte Profile</source>
         <translation>Nicht importierte Profile</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="291"/>
+        <location filename="../gui/docks/hdroperatordockwidget_profiles.cpp" line="291"/>
         <source>FusionProfile Import Messagetitle</source>
         <translation>Profile importieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="298"/>
+        <location filename="../gui/docks/hdroperatordockwidget_profiles.cpp" line="298"/>
         <source>Keine Profil aktiv</source>
         <translation>Keine Profil aktiv</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="299"/>
+        <location filename="../gui/docks/hdroperatordockwidget_profiles.cpp" line="299"/>
         <source>Es ist kein Profil zum Export aktiviert.</source>
         <translation>Es ist kein Profil zum Export aktiviert.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="305"/>
+        <location filename="../gui/docks/hdroperatordockwidget_profiles.cpp" line="305"/>
         <source>FusionProfile exportieren</source>
         <translation>Profil exportieren</translation>
     </message>
@@ -7152,1185 +7152,1185 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>HDROptionsWindow</name>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="35"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="35"/>
         <source>Deutsch</source>
         <translation>Deutsch</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="36"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="36"/>
         <source>English GB</source>
         <translation>English GB</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="37"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="37"/>
         <source>English US</source>
         <translation>English US</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="38"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="38"/>
         <source>French</source>
         <translation>Französisch</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="39"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="39"/>
         <source>Italian</source>
         <translation>Italienisch</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="40"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="40"/>
         <source>Espanol</source>
         <translation>Spanisch</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="41"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="41"/>
         <source>Japanese</source>
         <translation>Japanisch</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="42"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="42"/>
         <source>Russian</source>
         <translation>Russisch</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="156"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="156"/>
         <source>Einstellungen</source>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="170"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="170"/>
         <source>Programm</source>
         <translation>Programm</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="171"/>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="73"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="171"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="73"/>
         <source>Export</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="172"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="172"/>
         <source>Berechnung</source>
         <translation>Berechnung</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="173"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="173"/>
         <source>Speicherformate</source>
         <translation>Speicherformate</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="174"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="174"/>
         <source>Automatiken</source>
         <translation>Automatiken</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="229"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="229"/>
         <source>Einstellungen auf Standardwerte zurücksetzen</source>
         <translation>Einstellungen auf Standardwerte zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="233"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="233"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="235"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="235"/>
         <source>Einstellungen Bestätigen</source>
         <translation>Einstellungen bestätigen und Fenster schließen</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="239"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="239"/>
         <source>Abbrechen</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="241"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="241"/>
         <source>Einstellungen Abbrechen</source>
         <translation>Änderungen verwerfen und Fenster schließen</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="249"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="249"/>
         <source>Übernehmen</source>
         <translation>Übernehmen</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="251"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="251"/>
         <source>Einstellungen Übernehmen</source>
         <translation>Einstellungen übernehmen, ohne das Fenster zu schließen</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="263"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="263"/>
         <source>Standardpfade</source>
         <translation>Standardpfade</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="273"/>
-        <location filename="../gui/hdroptionswindow.cpp" line="429"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="273"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="429"/>
         <source>Projekte</source>
         <translation>Projekte</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="273"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="273"/>
         <source>Belichtungsreihen</source>
         <translation>Belichtungsreihen</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="274"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="274"/>
         <source>Einzelbilder</source>
         <translation>Einzelbilder</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="274"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="274"/>
         <source>Ergebnisbilder</source>
         <translation>Ergebnisbilder</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="275"/>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="307"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="275"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="307"/>
         <source>Voreinstellungen</source>
         <translation>Voreinstellungen</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="291"/>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="197"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="291"/>
+        <location filename="../gui/windows/hdroptionswindow_behaviour.cpp" line="197"/>
         <source>Pfad auswählen</source>
         <translation>Pfad auswählen</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="299"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="299"/>
         <source>PATH_PROJECTS</source>
         <translation>Ordner, in dem die Dateiauswahl für Projektdateien beginnt</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="300"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="300"/>
         <source>PATH_SERIES</source>
         <translation>Ordner, in dem die Dateiauswahl für Belichtungsreihen beginnt</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="301"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="301"/>
         <source>PATH_SINGLE</source>
         <translation>Ordner, in dem die Dateiauswahl für Einzelbilder beginnt</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="302"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="302"/>
         <source>PATH_RESULTS</source>
         <translation>Ordner, in dem die Ergebnisbilder gespeichert werden</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="303"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="303"/>
         <source>PATH_PRESETS</source>
         <translation>Ordner, in dem die Dateiauswahl für Voreinstellungen beginnt</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="311"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="311"/>
         <source>Gamma Optionen</source>
         <translation>Gamma Optionen</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="316"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="316"/>
         <source>HDR Gamma-Wert</source>
         <translation>HDR Gamma-Wert</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="318"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="318"/>
         <source>Tooltip HDR Gamma Wert</source>
         <translation>Gamma-Wert, mit dem HDR-Bilder (Fließkomma-Formate) gespeichert werden</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="328"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="328"/>
         <source>Wird nur bei Fließkomma-Bildformaten genutzt.</source>
         <translation>Wird nur bei Fließkomma-Bildformaten genutzt.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="329"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="329"/>
         <source>HDR-Gamma in der Bildanzeige</source>
         <translation>HDR-Gamma in der Bildanzeige</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="330"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="330"/>
         <source>Tooltip HDR Gamma View</source>
         <translation>Wendet den HDR-Gamma-Wert auch in der Bildanzeige an</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="339"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="339"/>
         <source>Sprache</source>
         <translation>Sprache</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="344"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="344"/>
         <source>Anzeigesprache</source>
         <translation>Anzeigesprache</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="351"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="351"/>
         <source>Erfordert einen Neustart des Programms.</source>
         <translation>Erfordert einen Neustart des Programms.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="379"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="379"/>
         <source>GPU Beschleunigung</source>
         <translation>GPU Beschleunigung</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="384"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="384"/>
         <source>OpenCL verwenden</source>
         <translation>OpenCL verwenden</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="385"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="385"/>
         <source>OpenCL aktivieren/deaktivieren</source>
         <translation>OpenCL aktivieren/deaktivieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="391"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="391"/>
         <source>OpenCL nicht verfügbar</source>
         <translation>OpenCL nicht verfügbar</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="397"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="397"/>
         <source>Groupbox ToolTips</source>
         <translation>ToolTips</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="399"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="399"/>
         <source>ToolTips Aktivieren</source>
         <translation>ToolTips Aktivieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="401"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="401"/>
         <source>ToolTips aktivieren/deaktivieren</source>
         <translation>ToolTips aktivieren/deaktivieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="408"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="408"/>
         <source>Fortschrittsanzeige</source>
         <translation>Fortschrittsanzeige</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="412"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="412"/>
         <source>Fortschrittsbalken:</source>
         <translation>Fortschrittsbalken:</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="415"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="415"/>
         <source>tooltip ProgressBar ComboBox</source>
         <translation>Legt fest, wann das Fortschrittsfenster während einer Berechnung erscheint</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="417"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="417"/>
         <source>ProgressBar Nie</source>
         <translation>Nie</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="418"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="418"/>
         <source>ProgressBar nach 1/2 Sekunden</source>
         <translation>nach 1/2 Sekunde</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="419"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="419"/>
         <source>ProgressBar nach 1 Sekunden</source>
         <translation>nach 1 Sekunde</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="420"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="420"/>
         <source>ProgressBar Immer</source>
         <translation>Immer</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="433"/>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="419"/>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="441"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="433"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="419"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="441"/>
         <source>Kompression</source>
         <translation>Kompression</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="435"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="435"/>
         <source>Stufe</source>
         <translation>Stufe</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="435"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="435"/>
         <source>aus</source>
         <translation>aus</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="435"/>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="207"/>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="386"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="435"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="207"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="386"/>
         <source>hoch</source>
         <translation>hoch</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="439"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="439"/>
         <source>Tooltip Projektkompression</source>
         <translation>Kompressionsstufe der Projektdateien und Zwischenspeicher: höhere Stufen sparen Platz, brauchen aber mehr Zeit</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="448"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="448"/>
         <source>Undo</source>
         <translation>Undo</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="453"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="453"/>
         <source>Undo-Speicherung</source>
         <translation>Undo-Speicherung</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="454"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="454"/>
         <source>Undo Stufen in Projekten speichern</source>
         <translation>Undo Stufen in Projekten speichern</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="455"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="455"/>
         <source>Tooltip Undo in Projekten speichern</source>
         <translation>Speichert die Undo-Stufen mit dem Projekt, sodass sie nach dem Laden wieder zur Verfügung stehen</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="464"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="464"/>
         <source>maximale Undo-Stufen</source>
         <translation>maximale Undo-Stufen</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="467"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="467"/>
         <source>1</source>
         <translation>1</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="468"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="468"/>
         <source>5</source>
         <translation>5</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="469"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="469"/>
         <source>10</source>
         <translation>10</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="470"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="470"/>
         <source>20</source>
         <translation>20</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="471"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="471"/>
         <source>50</source>
         <translation>50</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="472"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="472"/>
         <source>beliebig</source>
         <translation>beliebig</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="473"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="473"/>
         <source>tooltip m_pUndoMaxAmount</source>
         <translation>Höchstzahl der Undo-Stufen, die aufbewahrt werden</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="478"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="478"/>
         <source>minimal freier Speicherplatz</source>
         <translation>minimal freier Speicherplatz</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="480"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="480"/>
         <source>Tooltip UndoSafetySpeicherplatz</source>
         <translation>Undo-Stufen werden nur gespeichert, solange mindestens so viel Speicherplatz frei bleibt</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="484"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="484"/>
         <source> GB</source>
         <translation> GB</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="501"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="501"/>
         <source>Groupbox Previewgröße</source>
         <translation>Vorschaugröße</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="505"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="505"/>
         <source>Previewgröße</source>
         <translation>Previewgröße</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="506"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="506"/>
         <source>1:1 Pixel</source>
         <translation>1:1 Pixel</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="509"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="509"/>
         <source>Tooltip 1:1 Pixel</source>
         <translation>Die Vorschau rechnet mit den Bildern in voller Größe (Pixel für Pixel)</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="513"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="513"/>
         <source>schnell</source>
         <translation>schnell</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="516"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="516"/>
         <source>Tooltip Schnell</source>
         <translation>Die Vorschau rechnet mit kleinen Bildern und reagiert dadurch besonders schnell</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="523"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="523"/>
         <source>Tooltip HDR Preview Size</source>
         <translation>Größe der Vorschaubilder in Megapixel</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="528"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="528"/>
         <source>Megapixel</source>
         <translation>Megapixel</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="76"/>
+        <location filename="../gui/windows/hdroptionswindow_behaviour.cpp" line="76"/>
         <source>Ok</source>
         <translation>Ok</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="86"/>
+        <location filename="../gui/windows/hdroptionswindow_behaviour.cpp" line="86"/>
         <source>HDROptionsWindow Programm nevko</source>
         <translation>&lt;b&gt;Programm&lt;/b&gt;&lt;br/&gt;Hier legen Sie die Standardordner der Dateiauswahl, die Anzeigesprache, die GPU-Beschleunigung und die Fortschrittsanzeige fest.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="86"/>
+        <location filename="../gui/windows/hdroptionswindow_behaviour.cpp" line="86"/>
         <source>HDROptionsWindow ToolTips</source>
         <translation>&lt;b&gt;ToolTips&lt;/b&gt;&lt;br/&gt;Kurze Erklärungen erscheinen, wenn der Mauszeiger auf einem Bedienelement ruht.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="87"/>
+        <location filename="../gui/windows/hdroptionswindow_behaviour.cpp" line="87"/>
         <source>HDROptionsWindow Compression</source>
         <translation>&lt;b&gt;Kompression&lt;/b&gt;&lt;br/&gt;Projektdateien und Zwischenspeicher können komprimiert werden. Höhere Stufen sparen Speicherplatz, brauchen aber mehr Zeit.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="87"/>
+        <location filename="../gui/windows/hdroptionswindow_behaviour.cpp" line="87"/>
         <source>HDROptionsWindow Undo</source>
         <translation>&lt;b&gt;Undo&lt;/b&gt;&lt;br/&gt;Legt fest, wie viele Undo-Stufen aufbewahrt werden, ob sie im Projekt gespeichert werden und wie viel Speicherplatz mindestens frei bleiben muss.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="88"/>
+        <location filename="../gui/windows/hdroptionswindow_behaviour.cpp" line="88"/>
         <source>HDROptionsWindow Previewsize</source>
         <translation>&lt;b&gt;Vorschaugröße&lt;/b&gt;&lt;br/&gt;Kleinere Vorschaubilder machen die Bearbeitung schneller; das Ergebnis wird immer in voller Größe berechnet.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="90"/>
+        <location filename="../gui/windows/hdroptionswindow_behaviour.cpp" line="90"/>
         <source>HDROptionsWindow Berechnung nevko</source>
         <translation>&lt;b&gt;Berechnung&lt;/b&gt;&lt;br/&gt;Einstellungen der Bildberechnung: Qualität, Abtastdichte, Optimierung der Belichtung, Tone-Mapping und Luminanzgewichtung.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="92"/>
+        <location filename="../gui/windows/hdroptionswindow_behaviour.cpp" line="92"/>
         <source>HDROptionsWindow Fileformat</source>
         <translation>&lt;b&gt;Speicherformate&lt;/b&gt;&lt;br/&gt;Voreinstellungen der Bildformate beim Speichern, etwa die JPEG-Qualität und die Kompression von TIFF-Dateien.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="94"/>
+        <location filename="../gui/windows/hdroptionswindow_behaviour.cpp" line="94"/>
         <source>HDROptionsWindow Automatics</source>
         <translation>&lt;b&gt;Automatiken&lt;/b&gt;&lt;br/&gt;Arbeitsschritte, die das Programm selbständig ausführt, und die Sicherheitsabfragen vor folgenreichen Aktionen.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="136"/>
+        <location filename="../gui/windows/hdroptionswindow_behaviour.cpp" line="136"/>
         <source>Dateiname</source>
         <translation>Dateiname</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="150"/>
+        <location filename="../gui/windows/hdroptionswindow_behaviour.cpp" line="150"/>
         <source>Messagebox Erfordert einen Neustart des Programms.</source>
         <translation>Die neue Sprache wird erst nach einem Neustart des Programms verwendet.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="153"/>
+        <location filename="../gui/windows/hdroptionswindow_behaviour.cpp" line="153"/>
         <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
         <translation>Das Abschalten der Sicherheitsabfragen ist gefährlich.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="249"/>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="127"/>
+        <location filename="../gui/windows/hdroptionswindow_behaviour.cpp" line="249"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="127"/>
         <source>Programm auswählen</source>
         <translation>Programm auswählen</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="251"/>
+        <location filename="../gui/windows/hdroptionswindow_behaviour.cpp" line="251"/>
         <source>Programme (*.desktop);;Alle Dateien (*)</source>
         <translation>Programme (*.desktop);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="257"/>
+        <location filename="../gui/windows/hdroptionswindow_behaviour.cpp" line="257"/>
         <source>Warnung</source>
         <translation>Warnung</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="257"/>
+        <location filename="../gui/windows/hdroptionswindow_behaviour.cpp" line="257"/>
         <source>BundleIndentifier nicht gefuneden</source>
         <translation>Das gewählte Programm kann nicht als Bildbearbeiter verwendet werden.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="310"/>
+        <location filename="../gui/windows/hdroptionswindow_behaviour.cpp" line="310"/>
         <source>Achtung: Abtastdichte Stufe 5</source>
         <translation>Achtung: Die Abtastdichte &quot;extrem&quot; verlängert die Berechnung erheblich.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="312"/>
+        <location filename="../gui/windows/hdroptionswindow_behaviour.cpp" line="312"/>
         <source>Achtung: Abtastdichte Stufe 6</source>
         <translation>Achtung: Die Abtastdichte &quot;ultimativ&quot; verlängert die Berechnung sehr stark und braucht viel Arbeitsspeicher.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="32"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="32"/>
         <source>Externe Programme</source>
         <translation>Externe Programme</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="44"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="44"/>
         <source>Exportformat:</source>
         <translation>Exportformat:</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="48"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="48"/>
         <source>TIF 8-Bit (*.tif)</source>
         <translation>TIF 8-Bit (*.tif)</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="49"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="49"/>
         <source>Jpeg 8-Bit (*.jpg)</source>
         <translation>Jpeg 8-Bit (*.jpg)</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="50"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="50"/>
         <source>TIFF 16-Bit (*.tiff)</source>
         <translation>TIFF 16-Bit (*.tiff)</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="52"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="52"/>
         <source>tooltip Exportformat</source>
         <translation>Dateiformat der Bilder, die an externe Programme übergeben werden</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="57"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="57"/>
         <source>Exportdateien im Originalpfad speichern</source>
         <translation>Exportdateien im Originalpfad speichern</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="58"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="58"/>
         <source>Tooltip im Originalpfad speichern</source>
         <translation>Die übergebenen Bilder werden neben den Ausgangsbildern gespeichert</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="68"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="68"/>
         <source>Datei-Prefix:</source>
         <translation>Datei-Prefix:</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="72"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="72"/>
         <source>Prefix eingeben</source>
         <translation>Prefix eingeben</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="78"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="78"/>
         <source>Datei-Suffix:</source>
         <translation>Datei-Suffix:</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="82"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="82"/>
         <source>Suffix eingeben</source>
         <translation>Suffix eingeben</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="88"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="88"/>
         <source>Suffix Extend on FileExist</source>
         <translation>So wird der Dateiname gebildet; gibt es die Datei schon, wird er um eine Nummer ergänzt</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="94"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="94"/>
         <source>Bildbearbeiter</source>
         <translation>Bildbearbeiter</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="95"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="95"/>
         <source>Bildbearbeiter CS6</source>
         <translation>Bildbearbeiter CS6</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="96"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="96"/>
         <source>Bildbearbeiter LR4</source>
         <translation>Bildbearbeiter LR4</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="97"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="97"/>
         <source>Bildbearbeiter ELE11</source>
         <translation>Bildbearbeiter ELE11</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="132"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="132"/>
         <source>EXTERNAL_EDITOR</source>
         <translation>Programm, an das die Bilder übergeben werden; mit &quot;...&quot; auswählen</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="157"/>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="386"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="157"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="386"/>
         <source>Qualität</source>
         <translation>Qualität</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="166"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="166"/>
         <source>Warnung CalcOptions</source>
         <translation>Höhere Werte verbessern das Ergebnis, verlängern aber die Berechnung.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="177"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="177"/>
         <source>Berechnungsqualität</source>
         <translation>Berechnungsqualität</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="178"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="178"/>
         <source>minimal</source>
         <translation>minimal</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="178"/>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="272"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="178"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="272"/>
         <source>maximal</source>
         <translation>maximal</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="182"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="182"/>
         <source>m_pQualitySlider</source>
         <translation>Größe des Bereichs, aus dem jeder Bildpunkt berechnet wird</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="185"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="185"/>
         <source>Superquadrik</source>
         <translation>Superquadrik</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="185"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="185"/>
         <source>klein</source>
         <translation>klein</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="186"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="186"/>
         <source>groß</source>
         <translation>groß</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="189"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="189"/>
         <source>m_pSuperquadricSlider</source>
         <translation>Form des Berechnungsbereichs, von rund bis eckig</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="195"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="195"/>
         <source>m_pQualityLabel</source>
         <translation>Form und Größe des Berechnungsbereichs</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="203"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="203"/>
         <source>Abtastrate</source>
         <translation>Abtastrate</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="207"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="207"/>
         <source>niedrig</source>
         <translation>niedrig</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="207"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="207"/>
         <source>normal</source>
         <translation>normal</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="208"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="208"/>
         <source>ultra</source>
         <translation>ultra</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="208"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="208"/>
         <source>extrem</source>
         <translation>extrem</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="208"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="208"/>
         <source>ultimativ</source>
         <translation>ultimativ</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="214"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="214"/>
         <source>Tooltip Abtastrate low</source>
         <translation>Dichte, mit der die Bilder abgetastet werden; höhere Stufen sind genauer, aber langsamer</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="228"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="228"/>
         <source>Stacking Optionen</source>
         <translation>Stacking Optionen</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="235"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="235"/>
         <source>Glättungsmodus</source>
         <translation>Glättungsmodus</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="239"/>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="313"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="239"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="313"/>
         <source>Linear</source>
         <translation>Linear</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="240"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="240"/>
         <source>Bilinear</source>
         <translation>Bilinear</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="241"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="241"/>
         <source>Trilinear</source>
         <translation>Trilinear</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="242"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="242"/>
         <source>Quadlinear</source>
         <translation>Quadlinear</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="243"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="243"/>
         <source>m_pBlurModeComboBox</source>
         <translation>Verfahren, mit dem die Übergänge zwischen den Bildern geglättet werden</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="250"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="250"/>
         <source>Belichtungskurve</source>
         <translation>Belichtungskurve</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="250"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="250"/>
         <source>dunkel</source>
         <translation>dunkel</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="251"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="251"/>
         <source>hell</source>
         <translation>hell</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="255"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="255"/>
         <source>m_pOptimizeSlider</source>
         <translation>Verlauf der Belichtungskurve, von dunkel bis hell</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="259"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="259"/>
         <source>m_pOptimizeLabel</source>
         <translation>Die Belichtungskurve</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="267"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="267"/>
         <source>Tonemapping Optionen</source>
         <translation>Tonemapping Optionen</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="271"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="271"/>
         <source>Iterationen</source>
         <translation>Iterationen</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="271"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="271"/>
         <source>keine</source>
         <translation>keine</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="276"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="276"/>
         <source>Tooltip Options m_pTM3dRSlider</source>
         <translation>Anzahl der Durchläufe des räumlichen Tone-Mappings</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="283"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="283"/>
         <source>Luminanzkonvertierung</source>
         <translation>Luminanzkonvertierung</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="290"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="290"/>
         <source>SCA (Smart Colorspace Adaption) verwenden</source>
         <translation>SCA (Smart Colorspace Adaption) verwenden</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="292"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="292"/>
         <source>Tooltip SCA (Smart Colorspace Adaption) verwenden</source>
         <translation>Bestimmt die Gewichte der Farbkanäle automatisch aus dem Bild</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="297"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="297"/>
         <source>Supersampling (erhöhte Berechnungszeit)</source>
         <translation>Supersampling (erhöhte Berechnungszeit)</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="298"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="298"/>
         <source>Tooltip Supersampling</source>
         <translation>Bestimmt die Gewichte für jeden Bildpunkt einzeln; genauer, aber langsamer</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="312"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="312"/>
         <source>Benutzer</source>
         <translation>Benutzer</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="314"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="314"/>
         <source>SDTV</source>
         <translation>SDTV</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="315"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="315"/>
         <source>HDTV</source>
         <translation>HDTV</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="316"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="316"/>
         <source>m_pLuminancePresetsComboBox</source>
         <translation>Vorgaben für die Gewichte der Farbkanäle</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="333"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="333"/>
         <source>Rot</source>
         <translation>Rot</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="334"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="334"/>
         <source>m_pLuminanceRSlider</source>
         <translation>Anteil des roten Kanals an der Helligkeit</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="335"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="335"/>
         <source>Grün</source>
         <translation>Grün</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="336"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="336"/>
         <source>m_pLuminanceGSlider</source>
         <translation>Anteil des grünen Kanals an der Helligkeit</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="337"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="337"/>
         <source>Blau</source>
         <translation>Blau</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="338"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="338"/>
         <source>m_pLuminanceBSlider</source>
         <translation>Anteil des blauen Kanals an der Helligkeit</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="355"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="355"/>
         <source>m_pLuminanceColorLabel</source>
         <translation>Farbkreis</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="367"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="367"/>
         <source>m_pLuminanceGrayLabel</source>
         <translation>Helligkeit des Farbkreises mit den gewählten Gewichten</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="381"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="381"/>
         <source>Jpeg</source>
         <translation>Jpeg</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="386"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="386"/>
         <source>kleine Datei</source>
         <translation>kleine Datei</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="391"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="391"/>
         <source>Tooltip jpg qualität</source>
         <translation>Qualität der JPEG-Kompression; höhere Qualität ergibt größere Dateien</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="396"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="396"/>
         <source>Optimiertes Jpeg</source>
         <translation>Optimiertes Jpeg</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="397"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="397"/>
         <source>Tooltip Jpeg optimize</source>
         <translation>Optimiert die Kodierung für etwas kleinere Dateien</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="403"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="403"/>
         <source>Progressive Jpeg speichern</source>
         <translation>Progressive Jpeg speichern</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="404"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="404"/>
         <source>Tooltip Jpeg progressive</source>
         <translation>Das Bild wird beim Laden im Browser schrittweise schärfer</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="414"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="414"/>
         <source>Tiff</source>
         <translation>Tiff</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="423"/>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="445"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="423"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="445"/>
         <source>nicht komprimiert</source>
         <translation>nicht komprimiert</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="424"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="424"/>
         <source>Packbits</source>
         <translation>Packbits</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="425"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="425"/>
         <source>Deflate</source>
         <translation>Deflate</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="426"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="426"/>
         <source>LZW</source>
         <translation>LZW</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="428"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="428"/>
         <source>Tooltip Fileformat Tif Compression Type</source>
         <translation>Kompressionsverfahren für TIFF-Dateien</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="436"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="436"/>
         <source>Png</source>
         <translation>Png</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="446"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="446"/>
         <source>png compress schnell</source>
         <translation>schnelle Kompression</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="447"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="447"/>
         <source>png compress normal</source>
         <translation>normale Kompression</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="448"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="448"/>
         <source>png compress maximal</source>
         <translation>maximale Kompression</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="450"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="450"/>
         <source>Tooltip Fileformat Png Compression Type</source>
         <translation>Kompressionsstufe für PNG-Dateien</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="455"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="455"/>
         <source>Interlaced</source>
         <translation>Interlaced</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="456"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="456"/>
         <source>Tooltip png interlace</source>
         <translation>Das Bild wird beim Laden im Browser schrittweise aufgebaut</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="495"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="495"/>
         <source>Primäre Anzeige</source>
         <translation>Primäre Anzeige</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="496"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="496"/>
         <source>Erste Bildanzeige:</source>
         <translation>Erste Bildanzeige:</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="500"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="500"/>
         <source>Focus-Stack-Bild</source>
         <translation>Focus-Stack-Bild</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="501"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="501"/>
         <source>Post-Processing</source>
         <translation>Post-Processing</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="502"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="502"/>
         <source>Tooltip AutoFirstImage ComboBox</source>
         <translation>Welches Bild nach einer Berechnung zuerst angezeigt wird</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="510"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="510"/>
         <source>Focus-Stacking Algorithmen</source>
         <translation>Focus-Stacking Algorithmen</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="511"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="511"/>
         <source>Focus-Stacking Algorithmen zurücksetzen</source>
         <translation>Focus-Stacking Algorithmen zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="512"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="512"/>
         <source>tooltip Focus-Stacking Algorithmen</source>
         <translation>Setzt die Focus-Stacking-Algorithmen bei jeder neuen Belichtungsreihe auf ihre Standardwerte zurück</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="518"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="518"/>
         <source>Post-Processing Automatik Groupbox</source>
         <translation>Post-Processing</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="519"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="519"/>
         <source>Körnungs-Engine auf Standardwerte zurücksetzen</source>
         <translation>Körnungs-Engine auf Standardwerte zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="520"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="520"/>
         <source>tooltip Körnungs-Engine zurücksetzen</source>
         <translation>Setzt die Körnungs-Engine bei jeder neuen Belichtungsreihe auf ihre Standardwerte zurück</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="528"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="528"/>
         <source>Sicherheitsabfragen</source>
         <translation>Sicherheitsabfragen</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="529"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="529"/>
         <source>Sicherheitsabfragen immer anzeigen</source>
         <translation>Sicherheitsabfragen immer anzeigen</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="530"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="530"/>
         <source>Tooltip Sicherheitsabfragen CheckBox</source>
         <translation>Fragt vor Aktionen, die sich nicht rückgängig machen lassen, noch einmal nach</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="532"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="532"/>
         <source>Informationsdialoge immer anzeigen</source>
         <translation>Informationsdialoge immer anzeigen</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="533"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="533"/>
         <source>Tooltip Informationsdialoge CheckBox</source>
         <translation>Zeigt Hinweisfenster auch dann, wenn sie schon einmal ausgeblendet wurden</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="539"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="539"/>
         <source>automatische Undo-Punkte</source>
         <translation>automatische Undo-Punkte</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="541"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="541"/>
         <source>automatischen Undo-Punkt vor der RAW-Entwicklung</source>
         <translation>automatischen Undo-Punkt vor der RAW-Entwicklung</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="542"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="542"/>
         <source>Tooltip AutoUndoRAW CheckBox</source>
         <translation>Legt vor der RAW-Entwicklung einen Undo-Punkt an</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="545"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="545"/>
         <source>automatischen Undo-Punkt vor dem HDR-Painter</source>
         <translation>automatischen Undo-Punkt vor dem HDR-Painter</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="546"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="546"/>
         <source>Tooltip AutoUndoHDRpaint CheckBox</source>
         <translation>Legt vor dem Malen mit dem HDR-Painter einen Undo-Punkt an</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="549"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="549"/>
         <source>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</source>
         <translation>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="550"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="550"/>
         <source>Tooltip AutoUndoStencil CheckBox</source>
         <translation>Legt vor der Sensorfehlerkorrektur einen Undo-Punkt an</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="553"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="553"/>
         <source>automatischen Undo-Punkt vor dem selektiven Zeichnen</source>
         <translation>automatischen Undo-Punkt vor dem selektiven Zeichnen</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="554"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="554"/>
         <source>Tooltip AutoUndoSelectivePaint CheckBox</source>
         <translation>Legt vor dem selektiven Zeichnen einen Undo-Punkt an</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="560"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="560"/>
         <source>Bildvorbereitung</source>
         <translation>Bildvorbereitung</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="561"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="561"/>
         <source>Bildvorbereitung bei Import anzeigen</source>
         <translation>Bildvorbereitung bei Import anzeigen</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="562"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="562"/>
         <source>Tooltip BildvorbereitungImport CheckBox</source>
         <translation>Zeigt beim Import von Bildern das Fenster der Bildvorbereitung</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="568"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="568"/>
         <source>Bildspeicherung</source>
         <translation>Bildspeicherung</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="570"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="570"/>
         <source>Beim Speichern PreviewMode Frage stellen</source>
         <translation>Beim Speichern im Vorschaumodus nachfragen</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="571"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="571"/>
         <source>Tooltip AutoSaveImagePreviewModeCheckBox CheckBox</source>
         <translation>Fragt beim Speichern im Vorschaumodus, ob das Ergebnis in voller Größe berechnet werden soll</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="574"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="574"/>
         <source>Beim Speichern CropWindow anzeigen</source>
         <translation>Beim Speichern das Zuschneidefenster anzeigen</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="575"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="575"/>
         <source>Tooltip AutoSaveImageCropWindowCheckBox CheckBox</source>
         <translation>Bietet vor dem Speichern an, das Ergebnis zuzuschneiden</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="581"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="581"/>
         <source>Point of Interest</source>
         <translation>Point of Interest</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="583"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="583"/>
         <source>bei Aktivierung automatisch volle Auflösung aktivieren</source>
         <translation>bei Aktivierung automatisch volle Auflösung aktivieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="584"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="584"/>
         <source>Tooltip AutoPOIFullsize CheckBox</source>
         <translation>Schaltet beim Einschalten des interessanten Bereichs auf volle Auflösung um</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="590"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="590"/>
         <source>Bilddatenbrowser / Stapelverarbeitung</source>
         <translation>Bilddatenbrowser / Stapelverarbeitung</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="593"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="593"/>
         <source>im Bilddatenbrowser / Stapelverarbeitung &apos;Unterordner einbeziehen&apos;&apos; aktivieren</source>
         <translation>im Bilddatenbrowser / Stapelverarbeitung &apos;Unterordner einbeziehen&apos;&apos; aktivieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="594"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="594"/>
         <source>Tooltip BatchRecursive CheckBox</source>
         <translation>Der Bilddatenbrowser und die Stapelverarbeitung durchsuchen auch Unterordner</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="597"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="597"/>
         <source>den Bilddatenbrowser automatisch mit dem zuletzt genutzten Verzeichnis starten</source>
         <translation>den Bilddatenbrowser automatisch mit dem zuletzt genutzten Verzeichnis starten</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="598"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="598"/>
         <source>Tooltip BatchAutoLoad CheckBox</source>
         <translation>Der Bilddatenbrowser öffnet beim Start den zuletzt genutzten Ordner</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="600"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="600"/>
         <source>automatisch die Datenextension hinzufügen</source>
         <translation>automatisch die Datenextension hinzufügen</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="601"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="601"/>
         <source>Tooltip AutoAddExtension CheckBox</source>
         <translation>Ergänzt beim Speichern die passende Dateiendung, wenn sie fehlt</translation>
     </message>
@@ -8338,58 +8338,58 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>HDRPanoramaView</name>
     <message>
-        <location filename="../gui/hdrpanoramaview.cpp" line="100"/>
-        <location filename="../gui/hdrpanoramaview.cpp" line="304"/>
+        <location filename="../gui/views/hdrpanoramaview.cpp" line="100"/>
+        <location filename="../gui/views/hdrpanoramaview.cpp" line="304"/>
         <source>Panorama Viewer</source>
         <translation>Panorama Viewer</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpanoramaview.cpp" line="128"/>
+        <location filename="../gui/views/hdrpanoramaview.cpp" line="128"/>
         <source>Panorama Reset</source>
         <translation>Zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpanoramaview.cpp" line="133"/>
+        <location filename="../gui/views/hdrpanoramaview.cpp" line="133"/>
         <source>Panorama Automatic</source>
         <translation>Automatisch</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpanoramaview.cpp" line="134"/>
+        <location filename="../gui/views/hdrpanoramaview.cpp" line="134"/>
         <source>Panorama Exit</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpanoramaview.cpp" line="142"/>
+        <location filename="../gui/views/hdrpanoramaview.cpp" line="142"/>
         <source>tooltip Panoramaview reset</source>
         <translation>Blickrichtung und Zoom zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpanoramaview.cpp" line="143"/>
+        <location filename="../gui/views/hdrpanoramaview.cpp" line="143"/>
         <source>tooltip Panoramaview MouseVertikalInvert</source>
         <translation>Senkrechte Mausrichtung umkehren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpanoramaview.cpp" line="144"/>
+        <location filename="../gui/views/hdrpanoramaview.cpp" line="144"/>
         <source>tooltip Panoramaview MouseHorizontalInvert</source>
         <translation>Waagrechte Mausrichtung umkehren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpanoramaview.cpp" line="145"/>
+        <location filename="../gui/views/hdrpanoramaview.cpp" line="145"/>
         <source>tooltip Panoramaview automatic</source>
         <translation>Automatischer Rundgang durch das Panorama</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpanoramaview.cpp" line="146"/>
+        <location filename="../gui/views/hdrpanoramaview.cpp" line="146"/>
         <source>tooltip Panoramaview verlassen</source>
         <translation>Den Panorama-Betrachter schließen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpanoramaview.cpp" line="305"/>
+        <location filename="../gui/views/hdrpanoramaview.cpp" line="305"/>
         <source>Die Einstellungen konnten nicht gespeichert werden:</source>
         <translation>Die Einstellungen konnten nicht gespeichert werden:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpanoramaview.cpp" line="307"/>
+        <location filename="../gui/views/hdrpanoramaview.cpp" line="307"/>
         <source>Ok</source>
         <translation>Ok</translation>
     </message>
@@ -8397,167 +8397,167 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>HDRPositionPicker</name>
     <message>
-        <location filename="../gui/hdrpositionpicker.cpp" line="83"/>
+        <location filename="../gui/windows/hdrpositionpicker.cpp" line="83"/>
         <source>Pipette</source>
         <translation>Farbe aus dem Bild aufnehmen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpositionpicker.cpp" line="85"/>
+        <location filename="../gui/windows/hdrpositionpicker.cpp" line="85"/>
         <source>tooltip Position Picker Position Pick Button</source>
         <translation>Position aus dem Bild aufnehmen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpositionpicker_spline.cpp" line="28"/>
+        <location filename="../gui/windows/hdrpositionpicker_spline.cpp" line="28"/>
         <source>eSplGradation custom</source>
         <translation>Benutzerdefiniert</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpositionpicker_spline.cpp" line="29"/>
+        <location filename="../gui/windows/hdrpositionpicker_spline.cpp" line="29"/>
         <source>eSplGradation linear</source>
         <translation>Linear</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpositionpicker_spline.cpp" line="30"/>
+        <location filename="../gui/windows/hdrpositionpicker_spline.cpp" line="30"/>
         <source>eSplGradation over exposed</source>
         <translation>Überbelichtet</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpositionpicker_spline.cpp" line="31"/>
+        <location filename="../gui/windows/hdrpositionpicker_spline.cpp" line="31"/>
         <source>eSplGradation under exposed</source>
         <translation>Unterbelichtet</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpositionpicker_spline.cpp" line="32"/>
+        <location filename="../gui/windows/hdrpositionpicker_spline.cpp" line="32"/>
         <source>eSplGradation compress</source>
         <translation>Komprimieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpositionpicker_spline.cpp" line="33"/>
+        <location filename="../gui/windows/hdrpositionpicker_spline.cpp" line="33"/>
         <source>eSplGradation expand</source>
         <translation>Spreizen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpositionpicker_spline.cpp" line="34"/>
+        <location filename="../gui/windows/hdrpositionpicker_spline.cpp" line="34"/>
         <source>eSplGradation compress intense</source>
         <translation>Stark komprimieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpositionpicker_spline.cpp" line="35"/>
+        <location filename="../gui/windows/hdrpositionpicker_spline.cpp" line="35"/>
         <source>eSplGradation overexpand</source>
         <translation>Überspreizen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpositionpicker_spline.cpp" line="36"/>
+        <location filename="../gui/windows/hdrpositionpicker_spline.cpp" line="36"/>
         <source>eSplGradation bright light</source>
         <translation>Helles Licht</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpositionpicker_spline.cpp" line="37"/>
+        <location filename="../gui/windows/hdrpositionpicker_spline.cpp" line="37"/>
         <source>eSplGradation deep shadow</source>
         <translation>Tiefe Schatten</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpositionpicker_spline.cpp" line="38"/>
+        <location filename="../gui/windows/hdrpositionpicker_spline.cpp" line="38"/>
         <source>eSplGradation Artwork</source>
         <translation>Kunstwerk</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpositionpicker_spline.cpp" line="39"/>
+        <location filename="../gui/windows/hdrpositionpicker_spline.cpp" line="39"/>
         <source>eSplGradation inverted</source>
         <translation>Invertiert</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpositionpicker_spline.cpp" line="42"/>
+        <location filename="../gui/windows/hdrpositionpicker_spline.cpp" line="42"/>
         <source>eSplEffect custom</source>
         <translation>Benutzerdefiniert</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpositionpicker_spline.cpp" line="43"/>
+        <location filename="../gui/windows/hdrpositionpicker_spline.cpp" line="43"/>
         <source>eSplEffect flat</source>
         <translation>Gleichmäßig</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpositionpicker_spline.cpp" line="44"/>
+        <location filename="../gui/windows/hdrpositionpicker_spline.cpp" line="44"/>
         <source>eSplEffect lights</source>
         <translation>Lichter</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpositionpicker_spline.cpp" line="45"/>
+        <location filename="../gui/windows/hdrpositionpicker_spline.cpp" line="45"/>
         <source>eSplEffect midtones</source>
         <translation>Mitteltöne</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpositionpicker_spline.cpp" line="46"/>
+        <location filename="../gui/windows/hdrpositionpicker_spline.cpp" line="46"/>
         <source>eSplEffect shadows</source>
         <translation>Schatten</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpositionpicker_spline.cpp" line="47"/>
+        <location filename="../gui/windows/hdrpositionpicker_spline.cpp" line="47"/>
         <source>eSplEffect extremes</source>
         <translation>Extreme</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpositionpicker_spline.cpp" line="48"/>
+        <location filename="../gui/windows/hdrpositionpicker_spline.cpp" line="48"/>
         <source>eSplEffect constant low</source>
         <translation>Sanft ansteigend</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpositionpicker_spline.cpp" line="49"/>
+        <location filename="../gui/windows/hdrpositionpicker_spline.cpp" line="49"/>
         <source>eSplEffect cut extremes</source>
         <translation>Extreme abschneiden</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpositionpicker_spline.cpp" line="50"/>
+        <location filename="../gui/windows/hdrpositionpicker_spline.cpp" line="50"/>
         <source>eSplEffect protect light</source>
         <translation>Lichter schützen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpositionpicker_spline.cpp" line="51"/>
+        <location filename="../gui/windows/hdrpositionpicker_spline.cpp" line="51"/>
         <source>eSplEffect protect shadow</source>
         <translation>Schatten schützen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpositionpicker_spline.cpp" line="52"/>
+        <location filename="../gui/windows/hdrpositionpicker_spline.cpp" line="52"/>
         <source>eSplEffect protect light&amp;shadow</source>
         <translation>Lichter und Schatten schützen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpositionpicker_spline.cpp" line="53"/>
+        <location filename="../gui/windows/hdrpositionpicker_spline.cpp" line="53"/>
         <source>eSplEffect centered</source>
         <translation>Mittig betont</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpositionpicker_spline.cpp" line="133"/>
+        <location filename="../gui/windows/hdrpositionpicker_spline.cpp" line="133"/>
         <source>tooltip SplineToClipboard</source>
         <translation>Kurve in die Zwischenablage kopieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpositionpicker_spline.cpp" line="134"/>
+        <location filename="../gui/windows/hdrpositionpicker_spline.cpp" line="134"/>
         <source>tooltip SplineFromClipboard</source>
         <translation>Kurve aus der Zwischenablage einfügen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpositionpicker_spline.cpp" line="135"/>
+        <location filename="../gui/windows/hdrpositionpicker_spline.cpp" line="135"/>
         <source>tooltip SaveSpline</source>
         <translation>Kurve in eine Datei speichern</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpositionpicker_spline.cpp" line="136"/>
+        <location filename="../gui/windows/hdrpositionpicker_spline.cpp" line="136"/>
         <source>tooltip LoadSpline</source>
         <translation>Kurve aus einer Datei laden</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpositionpicker_spline.cpp" line="236"/>
+        <location filename="../gui/windows/hdrpositionpicker_spline.cpp" line="236"/>
         <source>Kurvendatei speichern</source>
         <translation>Kurvendatei speichern</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpositionpicker_spline.cpp" line="237"/>
+        <location filename="../gui/windows/hdrpositionpicker_spline.cpp" line="237"/>
         <source>Die Kurvendatei konnte nicht gespeichert werden:</source>
         <translation>Die Kurvendatei konnte nicht gespeichert werden:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpositionpicker_spline.cpp" line="238"/>
+        <location filename="../gui/windows/hdrpositionpicker_spline.cpp" line="238"/>
         <source>Ok</source>
         <translation>Ok</translation>
     </message>
@@ -8565,52 +8565,52 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>HDRPostProcessListWidget</name>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="380"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_catalogue.cpp" line="380"/>
         <source>m_pFilterAllAct</source>
         <translation>Alle Filtertypen anzeigen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="381"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_catalogue.cpp" line="381"/>
         <source>m_pFilterEnhanceAct</source>
         <translation>Verbessern</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="382"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_catalogue.cpp" line="382"/>
         <source>m_pFilterGeometryAct</source>
         <translation>Geometrie</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="383"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_catalogue.cpp" line="383"/>
         <source>m_pFilterExposureAct</source>
         <translation>Belichtung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="384"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_catalogue.cpp" line="384"/>
         <source>m_pFilterColorizeAct</source>
         <translation>Farbe</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="385"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_catalogue.cpp" line="385"/>
         <source>m_pFilterSmoothAct</source>
         <translation>Weichzeichnen und Leuchten</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="386"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_catalogue.cpp" line="386"/>
         <source>m_pFilterArtisticAct</source>
         <translation>Kunst und 3D</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="387"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_catalogue.cpp" line="387"/>
         <source>m_pFilterMaskAct</source>
         <translation>Masken</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="388"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_catalogue.cpp" line="388"/>
         <source>m_pFilterPanoramaAct</source>
         <translation>Nur Panorama-taugliche Filter</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="389"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_catalogue.cpp" line="389"/>
         <source>m_pFilterNoneAct</source>
         <translation>Alle Filtertypen ausblenden</translation>
     </message>
@@ -8618,1838 +8618,1838 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>HDRPostProcessingDockWidget</name>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="21"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="21"/>
         <source>Blendmode Normal</source>
         <translation>Normal</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="22"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="22"/>
         <source>Blendmode Aufhellen</source>
         <translation>Aufhellen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="23"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="23"/>
         <source>Blendmode Abdunkeln</source>
         <translation>Abdunkeln</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="24"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="24"/>
         <source>Blendmode Durchschnitt</source>
         <translation>Durchschnitt</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="26"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="26"/>
         <source>Blendmode Addieren</source>
         <translation>Addieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="27"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="27"/>
         <source>Blendmode begrenzt Addieren</source>
         <translation>Begrenzt addieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="28"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="28"/>
         <source>Blendmode Differenz Addieren</source>
         <translation>Differenz addieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="30"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="30"/>
         <source>Blendmode Multiplizieren</source>
         <translation>Multiplizieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="31"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="31"/>
         <source>Blendmode Länge</source>
         <translation>Länge</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="32"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="32"/>
         <source>Blendmode Doppelte Stärke</source>
         <translation>Doppelte Stärke</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="33"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="33"/>
         <source>Blendmode Kubisch</source>
         <translation>Kubisch</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="34"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="34"/>
         <source>Blendmode Euklidisch</source>
         <translation>Euklidisch</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="35"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="35"/>
         <source>Blendmode Überblenden</source>
         <translation>Überblenden</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="37"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="37"/>
         <source>Blendmode Differenz</source>
         <translation>Differenz</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="38"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="38"/>
         <source>Blendmode Negation</source>
         <translation>Negation</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="39"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="39"/>
         <source>Blendmode Ausschluss</source>
         <translation>Ausschluss</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="40"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="40"/>
         <source>Blendmode Invers Addieren</source>
         <translation>Invers addieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="42"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="42"/>
         <source>Blendmode Negativ Multiplizieren</source>
         <translation>Negativ multiplizieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="43"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="43"/>
         <source>Blendmode Weiches Licht</source>
         <translation>Weiches Licht</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="44"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="44"/>
         <source>Blendmode Hartes Licht</source>
         <translation>Hartes Licht</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="45"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="45"/>
         <source>Blendmode Lineares Licht</source>
         <translation>Lineares Licht</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="46"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="46"/>
         <source>Blendmode Strahlendes Licht</source>
         <translation>Strahlendes Licht</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="47"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="47"/>
         <source>Blendmode Lichtpunkt</source>
         <translation>Lichtpunkt</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="49"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="49"/>
         <source>Blendmode Farbig abwedeln</source>
         <translation>Farbig abwedeln</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="50"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="50"/>
         <source>Blendmode Farbig nachbelichten</source>
         <translation>Farbig nachbelichten</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="51"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="51"/>
         <source>Blendmode Linear abwedeln</source>
         <translation>Linear abwedeln</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="52"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="52"/>
         <source>Blendmode Linear nachbelichten</source>
         <translation>Linear nachbelichten</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="54"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="54"/>
         <source>Blendmode Reflektieren</source>
         <translation>Reflektieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="55"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="55"/>
         <source>Blendmode Leuchten</source>
         <translation>Leuchten</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="56"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="56"/>
         <source>Blendmode Farbe expandieren</source>
         <translation>Farbe expandieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="57"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="57"/>
         <source>Blendmode Farbe komprimieren</source>
         <translation>Farbe komprimieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="58"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="58"/>
         <source>Blendmode Harte Mischung</source>
         <translation>Harte Mischung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="60"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="60"/>
         <source>Blendmode Quadratische Division</source>
         <translation>Quadratische Division</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="61"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="61"/>
         <source>Blendmode Phoenix</source>
         <translation>Phoenix</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="62"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="62"/>
         <source>Blendmode Division</source>
         <translation>Division</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="64"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="64"/>
         <source>Blendmode tiefe Schatten</source>
         <translation>Tiefe Schatten</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="65"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="65"/>
         <source>Blendmode Schatten dominieren</source>
         <translation>Schatten dominieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="66"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="66"/>
         <source>Blendmode Mitteltöne dominieren</source>
         <translation>Mitteltöne dominieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="67"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="67"/>
         <source>Blendmode Lichter dominieren</source>
         <translation>Lichter dominieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="68"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="68"/>
         <source>Blendmode helle Lichter</source>
         <translation>Helle Lichter</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="70"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="70"/>
         <source>Blendmode Graustufen dominieren</source>
         <translation>Graustufen dominieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="71"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="71"/>
         <source>Blendmode Farben dominieren</source>
         <translation>Farben dominieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="73"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="73"/>
         <source>Blendmode Rotkanal</source>
         <translation>Rotkanal</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="74"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="74"/>
         <source>Blendmode Grünkanal</source>
         <translation>Grünkanal</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="75"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="75"/>
         <source>Blendmode Blaukanal</source>
         <translation>Blaukanal</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="77"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="77"/>
         <source>Blendmode kein Rotkanal</source>
         <translation>Kein Rotkanal</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="78"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="78"/>
         <source>Blendmode kein Grünkanal</source>
         <translation>Kein Grünkanal</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="79"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="79"/>
         <source>Blendmode kein Blaukanal</source>
         <translation>Kein Blaukanal</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="138"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_pages.cpp" line="138"/>
         <source>Tooltip LayerMode Browser Button</source>
         <translation>Ebenenmodi mit Vorschau durchsuchen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="139"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_pages.cpp" line="139"/>
         <source>Tooltip LayerEffekt SpinBox</source>
         <translation>Deckkraft des Effekts über dem Bild</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="140"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_pages.cpp" line="140"/>
         <source>Tooltip GeometryButton Select</source>
         <translation>Wirkungsbereich mit Formen festlegen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="141"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_pages.cpp" line="141"/>
         <source>Tooltip GeometryButtonCopy Select</source>
         <translation>Formen kopieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="142"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_pages.cpp" line="142"/>
         <source>Tooltip GeometryButtonPaste Select</source>
         <translation>Kopierte Formen einfügen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="143"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_pages.cpp" line="143"/>
         <source>Tooltip GeometryButtonPreset Select</source>
         <translation>Verlaufsvorlage wählen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="144"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_pages.cpp" line="144"/>
         <source>Tooltip GeometryButtonClear Select</source>
         <translation>Alle Formen löschen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="145"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_pages.cpp" line="145"/>
         <source>Tooltip SliderButton Texture Select</source>
         <translation>Textur auswählen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="146"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_pages.cpp" line="146"/>
         <source>Tooltip SliderButton Realtime Preview</source>
         <translation>Regler in Echtzeit durchlaufen lassen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="147"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_pages.cpp" line="147"/>
         <source>keine Parameter verfügbar</source>
         <translation>keine Parameter verfügbar</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget.cpp" line="236"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget.cpp" line="236"/>
         <source>HDRPostProcessingDockWidget nevko VERSION_PRO</source>
         <translation>&lt;b&gt;Nachbearbeitung&lt;/b&gt;&lt;br/&gt;Im Modus &lt;i&gt;Finalisieren&lt;/i&gt; stehen die Assistenten für das ganze Bild bereit, im Modus &lt;i&gt;Experte&lt;/i&gt; der Katalog der Filter und die gewählten Filter mit ihren Reglern.&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget.cpp" line="237"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget.cpp" line="237"/>
         <source>HDRPostProcessingDockWidget RealtimeAnimMode</source>
         <translation>Die Wiedergabe-Taste neben einem Regler lässt ihn einmal durch seinen ganzen Bereich laufen; Esc hält ihn beim erreichten Wert an.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_animation.cpp" line="90"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_animation.cpp" line="90"/>
         <source>Titel Echtzeit-Wiedergabe</source>
         <translation>Titel Echtzeit-Wiedergabe</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_animation.cpp" line="91"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_animation.cpp" line="91"/>
         <source>Message Echtzeit-Wiedergabe nur im Preview Mode</source>
         <translation>Die Echtzeit-Wiedergabe läuft nur im Vorschaumodus. Vorschaumodus jetzt einschalten?</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="76"/>
-        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="190"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_catalogue.cpp" line="76"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_catalogue.cpp" line="190"/>
         <source>Tonemapping</source>
         <translation>Tonemapping</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="77"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_catalogue.cpp" line="77"/>
         <source>tooltip Tonemapping groupBox</source>
         <translation>Tonemapping-Verfahren, die der Kette hinzugefügt werden können</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="81"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_catalogue.cpp" line="81"/>
         <source>Tooltip gewählteTM priority 0 aktivieren</source>
         <translation>Alle Tonemapping-Verfahren anzeigen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="82"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_catalogue.cpp" line="82"/>
         <source>Tooltip gewählteTM priority 1 aktivieren</source>
         <translation>Nur die wichtigsten Tonemapping-Verfahren anzeigen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="83"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_catalogue.cpp" line="83"/>
         <source>Tooltip gewählteTM priority 2 aktivieren</source>
         <translation>Nur weitere Tonemapping-Verfahren anzeigen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="95"/>
-        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="193"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_catalogue.cpp" line="95"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_catalogue.cpp" line="193"/>
         <source>Post-Processing Filter</source>
         <translation>Post-Processing Filter</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="96"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_catalogue.cpp" line="96"/>
         <source>tooltip Post-Processing Filter groupBox</source>
         <translation>Alle Filter: Doppelklick oder Kontextmenü fügt einen Filter der Kette hinzu</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="100"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_catalogue.cpp" line="100"/>
         <source>Tooltip gewählteFilter priority 0 aktivieren</source>
         <translation>Filter aller Stufen anzeigen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="101"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_catalogue.cpp" line="101"/>
         <source>Tooltip gewählteFilter priority 1 aktivieren</source>
         <translation>Nur die wichtigsten Filter anzeigen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="102"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_catalogue.cpp" line="102"/>
         <source>Tooltip gewählteFilter priority 2 aktivieren</source>
         <translation>Nur häufig genutzte Filter anzeigen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="103"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_catalogue.cpp" line="103"/>
         <source>Tooltip gewählteFilter priority 3 aktivieren</source>
         <translation>Nur Spezialfilter anzeigen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="128"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_catalogue.cpp" line="128"/>
         <source>Tooltip PP Effekt Suchfilter</source>
         <translation>Filter nach einem Teil ihres Namens suchen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="201"/>
-        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="43"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_catalogue.cpp" line="201"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editmode.cpp" line="43"/>
         <source>gewählte Filter</source>
         <translation>gewählte Filter</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="22"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editmode.cpp" line="22"/>
         <source>Finalisieren</source>
         <translation>Finalisieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="26"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editmode.cpp" line="26"/>
         <source>tooltip Finalisieren Button</source>
         <translation>Das ganze Bild mit den Assistenten fertigstellen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="27"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editmode.cpp" line="27"/>
         <source>Experte</source>
         <translation>Experte</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="31"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editmode.cpp" line="31"/>
         <source>tooltip Expertenmodus Button</source>
         <translation>Die Kette der Filter selbst zusammenstellen und einstellen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="49"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editmode.cpp" line="49"/>
         <source>tooltip gewählte Filter groupBox</source>
         <translation>Die Filter der Kette in ihrer Reihenfolge; Häkchen schalten sie ein und aus, Ziehen ändert die Reihenfolge</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="56"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editmode.cpp" line="56"/>
         <source>alle gewählten Filter aktivieren</source>
         <translation>alle gewählten Filter aktivieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="57"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editmode.cpp" line="57"/>
         <source>alle bis zum selektierten Filter einschalten</source>
         <translation>alle bis zum selektierten Filter einschalten</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="58"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editmode.cpp" line="58"/>
         <source>nur selektierten Filter einschalten</source>
         <translation>nur selektierten Filter einschalten</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="59"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editmode.cpp" line="59"/>
         <source>alle gewählten Filter deaktivieren</source>
         <translation>alle gewählten Filter deaktivieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="158"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editmode.cpp" line="158"/>
         <source>360 Grad Panorama mode</source>
         <translation>360 Grad Panorama mode</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="159"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editmode.cpp" line="159"/>
         <source>tooltip 360 Grad Panorama mode</source>
         <translation>Filter lassen das Bild an linkem und rechtem Rand ineinander übergehen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="166"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editmode.cpp" line="166"/>
         <source>Tooltip Radiusanzeige ein/aus</source>
         <translation>Radius der Filter im Bild anzeigen oder ausblenden</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="178"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editmode.cpp" line="178"/>
         <source>copy2original</source>
         <translation>Als Original übernehmen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="179"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editmode.cpp" line="179"/>
         <source>Tooltip CopyToOriginalButton</source>
         <translation>Das fertige Bild als Ausgangsbild für die weitere Arbeit übernehmen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="122"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editor.cpp" line="122"/>
         <source>Ja</source>
         <translation>Ja</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="122"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editor.cpp" line="122"/>
         <source>Nein</source>
         <translation>Nein</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="223"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editor.cpp" line="223"/>
         <source>Expertenmodus</source>
         <translation>Expertenmodus</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="353"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editor.cpp" line="353"/>
         <source>Operator entfernen</source>
         <translation>Operator entfernen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="354"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editor.cpp" line="354"/>
         <source>Soll der Operator &quot;%1&quot; aus der Liste entfernt werden?</source>
         <translation>Soll der Operator &quot;%1&quot; aus der Liste entfernt werden?</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="373"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editor.cpp" line="373"/>
         <source>Alle Operatoren entfernen</source>
         <translation>Alle Operatoren entfernen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="374"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editor.cpp" line="374"/>
         <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
         <translation>Sollen alle Operatoren aus der Liste entfernt werden?</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="554"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editor.cpp" line="554"/>
         <source>nicht verfügbar</source>
         <translation>nicht verfügbar</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="555"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editor.cpp" line="555"/>
         <source>normal</source>
         <translation>normal</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="556"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editor.cpp" line="556"/>
         <source>aktiv</source>
         <translation>aktiv</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="560"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editor.cpp" line="560"/>
         <source>Layer Effekt: </source>
         <translation>Layer Effekt: </translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_geometry.cpp" line="101"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_geometry.cpp" line="101"/>
         <source>Geometrien einfügen</source>
         <translation>Geometrien einfügen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_geometry.cpp" line="102"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_geometry.cpp" line="102"/>
         <source>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</source>
         <translation>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_geometry.cpp" line="112"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_geometry.cpp" line="112"/>
         <source>Alle Geometrien löschen</source>
         <translation>Alle Geometrien löschen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_geometry.cpp" line="113"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_geometry.cpp" line="113"/>
         <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
         <translation>Sollen alle Geometrien für diesen Effekt entfernt werden?</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="53"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_fusion.cpp" line="53"/>
         <source>Focus-Fusions Profile</source>
         <translation>Focus-Fusions Profile</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="59"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_fusion.cpp" line="59"/>
         <source>Tooltip Fusion Profile Browser Button</source>
         <translation>Zeigt das Bild mit allen gespeicherten Fusionsprofilen nebeneinander zur Auswahl.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="64"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_fusion.cpp" line="64"/>
         <source>tooltip Fusion Profile Combobox</source>
         <translation>Gespeicherte Fusions-Profile; die Auswahl wendet das Profil an.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="77"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_fusion.cpp" line="77"/>
         <source>Nevko Algorithmen</source>
         <translation>Nevko Algorithmen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="77"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_fusion.cpp" line="77"/>
         <source>tooltip Nevko Algorithmen</source>
         <translation>Das Fusionsverfahren, hier direkt änderbar: die Fusion und danach die Nachbearbeitung werden neu berechnet.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="108"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_fusion.cpp" line="108"/>
         <source>Tooltip HDR64 Fusion Metric Browser Button</source>
         <translation>Zeigt das Bild mit allen Fusionsmetriken nebeneinander zur Auswahl.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="126"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_fusion.cpp" line="126"/>
         <source>Algorithmus</source>
         <translation>Algorithmus</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="131"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_fusion.cpp" line="131"/>
         <source>Tooltip Focus-Algorithmen Browser Button</source>
         <translation>Zeigt das Bild mit allen Fusionsverfahren nebeneinander zur Auswahl.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="135"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_fusion.cpp" line="135"/>
         <source>Tooltip Algorithm ComboBox</source>
         <translation>Das Fusionsverfahren des Bildes.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="168"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_fusion.cpp" line="168"/>
         <source>Profil auswählen</source>
         <translation>Profil auswählen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="432"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_fusion.cpp" line="432"/>
         <source>Keine Profile vorhanden</source>
         <translation>Keine Profile vorhanden</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="433"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_fusion.cpp" line="433"/>
         <source>Es sind keine Profile für die Anzeige vorhanden.</source>
         <translation>Es sind keine Profile für die Anzeige vorhanden.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="37"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="37"/>
         <source>optimale Entrauschung</source>
         <translation>optimale Entrauschung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="38"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="38"/>
         <source>tooltip Entrauschen Optimal</source>
         <translation>Entfernt das Bildrauschen so stark, wie das Bild es braucht.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="39"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="39"/>
         <source>schwächer</source>
         <translation>schwächer</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="40"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="40"/>
         <source>stärker</source>
         <translation>stärker</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="41"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="41"/>
         <source>tooltip Entrauschen Slider</source>
         <translation>Entrauschung schwächer oder stärker als automatisch ermittelt.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="42"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="42"/>
         <source>optimaler Tonwert</source>
         <translation>optimaler Tonwert</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="43"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="43"/>
         <source>tooltip Gamma Optimal</source>
         <translation>Stellt Helligkeit und Tonwerte des Bildes automatisch ein.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="44"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="44"/>
         <source>dunkel</source>
         <translation>dunkel</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="45"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="45"/>
         <source>hell</source>
         <translation>hell</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="46"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="46"/>
         <source>tooltip Gamma Slider</source>
         <translation>Tonwert dunkler oder heller als automatisch ermittelt.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="47"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="47"/>
         <source>optimale Klarheit</source>
         <translation>optimale Klarheit</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="48"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="48"/>
         <source>tooltip Klarheit Optimal</source>
         <translation>Hebt den Kontrast der Details automatisch an.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="49"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_filmtype.cpp" line="49"/>
         <source>Tooltip Filmtyp ResetButton</source>
         <translation>Kein Filmtyp: setzt die Auswahl zurück.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="53"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_filmtype.cpp" line="53"/>
         <source>Tooltip FilmType Browser Button</source>
         <translation>Zeigt das Bild mit jedem Filmtyp nebeneinander zur Auswahl.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="57"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_filmtype.cpp" line="57"/>
         <source>Tooltip Filmtyp</source>
         <translation>Der Filmtyp, dessen Charakter das Bild erhält.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="76"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_filmtype.cpp" line="76"/>
         <source>Tooltip Filmtyp PreButton</source>
         <translation>Eingedrückt: der Filmtyp wirkt vor den Filtern, sonst danach.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="79"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_filmtype.cpp" line="79"/>
         <source>Tooltip Filmtyp PostButton</source>
         <translation>Eingedrückt: der Filmtyp wirkt nach den Filtern.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="102"/>
-        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="74"/>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="49"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_filmtype.cpp" line="102"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_greyscale.cpp" line="74"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="49"/>
         <source>schwach</source>
         <translation>schwach</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="102"/>
-        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="74"/>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="50"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_filmtype.cpp" line="102"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_greyscale.cpp" line="74"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="50"/>
         <source>stark</source>
         <translation>stark</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="102"/>
-        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="74"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_filmtype.cpp" line="102"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_greyscale.cpp" line="74"/>
         <source>Intensität</source>
         <translation>Intensität</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="104"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_filmtype.cpp" line="104"/>
         <source>tooltip Filmtype Intensity Slider</source>
         <translation>Wie stark der Filmtyp wirkt.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="107"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_filmtype.cpp" line="107"/>
         <source>Körnung</source>
         <translation>Körnung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="111"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_filmtype.cpp" line="111"/>
         <source>tooltip Filmtype Graining Slider</source>
         <translation>Die Körnung des Filmtyps.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="51"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="51"/>
         <source>tooltip Klarheit Slider</source>
         <translation>Klarheit schwächer oder stärker als automatisch ermittelt.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="52"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="52"/>
         <source>optimale Dynamik</source>
         <translation>optimale Dynamik</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="53"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="53"/>
         <source>tooltip Farbdynamik Optimal</source>
         <translation>Stellt die Farbsättigung automatisch ein.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="67"/>
-        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="70"/>
-        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="107"/>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="54"/>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="59"/>
-        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="114"/>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="193"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_colortones.cpp" line="67"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_colortones.cpp" line="70"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_filmtype.cpp" line="107"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="54"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="59"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_vrml.cpp" line="114"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="193"/>
         <source>gering</source>
         <translation>gering</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="67"/>
-        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="70"/>
-        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="107"/>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="55"/>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="60"/>
-        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="114"/>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="193"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_colortones.cpp" line="67"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_colortones.cpp" line="70"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_filmtype.cpp" line="107"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="55"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="60"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_vrml.cpp" line="114"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="193"/>
         <source>hoch</source>
         <translation>hoch</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="68"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_colortones.cpp" line="68"/>
         <source>tooltip ColorTones Deckkraft Slider</source>
         <translation>Wie stark die Tonung wirkt.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="70"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_colortones.cpp" line="70"/>
         <source>Sättigung</source>
         <translation>Sättigung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="71"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_colortones.cpp" line="71"/>
         <source>tooltip ColorTones Saturation Slider</source>
         <translation>Die Sättigung der Tonungsfarben.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="73"/>
-        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="65"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_colortones.cpp" line="73"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_greyscale.cpp" line="65"/>
         <source>Farbton</source>
         <translation>Farbton</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="76"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_colortones.cpp" line="76"/>
         <source>tooltip ColorTones Angle Slider</source>
         <translation>Der Farbton der Tonung.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="78"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_colortones.cpp" line="78"/>
         <source>tooltip Farbtonungen Groupbox</source>
         <translation>Tönt das fertige Bild mit einer Farbe und ihrer Gegenfarbe.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="91"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_colortones.cpp" line="91"/>
         <source>Tooltip ColorTones Reset</source>
         <translation>Schaltet die Farbtonung ab.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="94"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_colortones.cpp" line="94"/>
         <source>Tooltip Colortones 1</source>
         <translation>Tonung des ganzen Tonwertbereichs.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="94"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_colortones.cpp" line="94"/>
         <source>Tooltip Colortones 2</source>
         <translation>Tonung der Schatten.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="94"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_colortones.cpp" line="94"/>
         <source>Tooltip Colortones 3</source>
         <translation>Tonung der Lichter.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="95"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_colortones.cpp" line="95"/>
         <source>Tooltip Colortones 4</source>
         <translation>Tonung der Mitteltöne.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="95"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_colortones.cpp" line="95"/>
         <source>Tooltip Colortones 5</source>
         <translation>Zweifarbige Tonung: Gegenfarbe in den Schatten, Farbe in den Lichtern.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="95"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_colortones.cpp" line="95"/>
         <source>Tooltip Colortones 6</source>
         <translation>Zweifarbige Tonung mit steilem Übergang.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="96"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_colortones.cpp" line="96"/>
         <source>Tooltip Colortones 7</source>
         <translation>Zweifarbige Tonung mit gleichmäßigem Übergang.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="96"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_colortones.cpp" line="96"/>
         <source>Tooltip Colortones 8</source>
         <translation>Gegenfarbe an beiden Enden, Farbe in den Mitteltönen.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="56"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="56"/>
         <source>tooltip Farbdynamik Slider</source>
         <translation>Farbdynamik geringer oder höher als automatisch ermittelt.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="57"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="57"/>
         <source>optimale Schärfe</source>
         <translation>optimale Schärfe</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="58"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="58"/>
         <source>tooltip Schärfen Optimal</source>
         <translation>Schärft das Bild so stark, wie es das Bild braucht.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="61"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="61"/>
         <source>tooltip Schärfen Slider</source>
         <translation>Schärfe geringer oder höher als automatisch ermittelt.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="65"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="65"/>
         <source>Optimierungstyp: natürlich</source>
         <translation>Optimierungstyp: natürlich</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="66"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="66"/>
         <source>Optimierungstyp: natürlich kühl</source>
         <translation>Optimierungstyp: natürlich kühl</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="67"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="67"/>
         <source>Optimierungstyp: natürlich warm</source>
         <translation>Optimierungstyp: natürlich warm</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="68"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="68"/>
         <source>Optimierungstyp: weich</source>
         <translation>Optimierungstyp: weich</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="69"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="69"/>
         <source>Optimierungstyp: fein</source>
         <translation>Optimierungstyp: fein</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="70"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="70"/>
         <source>Optimierungstyp: brillant</source>
         <translation>Optimierungstyp: brillant</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="71"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="71"/>
         <source>Optimierungstyp: intensiv</source>
         <translation>Optimierungstyp: intensiv</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="72"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="72"/>
         <source>Optimierungstyp: gedeckte Farben</source>
         <translation>Optimierungstyp: gedeckte Farben</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="73"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="73"/>
         <source>Optimierungstyp: Farbenfroh</source>
         <translation>Optimierungstyp: Farbenfroh</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="74"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="74"/>
         <source>Optimierungstyp: High Key</source>
         <translation>Optimierungstyp: High Key</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="75"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="75"/>
         <source>Optimierungstyp: Low Key</source>
         <translation>Optimierungstyp: Low Key</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="76"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="76"/>
         <source>Optimierungstyp: Low Key Farbenfroh</source>
         <translation>Optimierungstyp: Low Key Farbenfroh</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="118"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="118"/>
         <source>Optimierungs-Assistent</source>
         <translation>Optimierungs-Assistent</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="119"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="119"/>
         <source>tooltip Optimierungs-Assistent</source>
         <translation>Automatische Korrekturen des ganzen Bildes vor den Filtern: Entrauschung, Tonwert, Klarheit, Dynamik und Schärfe. Jede Korrektur beginnt bei Ihrer gelernten Vorliebe.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="128"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="128"/>
         <source>Tooltip OptimizerVarianten Browser Button</source>
         <translation>Zeigt das Bild mit allen zwölf Optimierungstypen nebeneinander zur Auswahl.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="138"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="138"/>
         <source>Tooltip OptimizeType Combobox</source>
         <translation>Der Bildcharakter der Optimierung.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="151"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="151"/>
         <source>Tooltip Optimizer Reset</source>
         <translation>Löscht alle gelernten Trends des Optimierungs-Assistenten.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="166"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="166"/>
         <source>Alle aktivieren</source>
         <translation>Alle aktivieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="166"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="166"/>
         <source>tooltip Optimize Alle aktivieren</source>
         <translation>Schaltet alle fünf Optimierungen ein.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="169"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="169"/>
         <source>Alle abschalten</source>
         <translation>Alle abschalten</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="169"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="169"/>
         <source>tooltip Optimize Alles abschalten</source>
         <translation>Schaltet alle fünf Optimierungen ab.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="67"/>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="173"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_colortones.cpp" line="67"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="173"/>
         <source>Deckkraft</source>
         <translation>Deckkraft</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="176"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="176"/>
         <source>tooltip OptimizerOpacity Slider</source>
         <translation>Stärke aller Optimierungen zusammen.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="394"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="394"/>
         <source>Optimierungen einschalten?</source>
         <translation>Optimierungen einschalten?</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="395"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="395"/>
         <source>Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?</source>
         <translation>Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="441"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="441"/>
         <source>Alle Trends löschen?</source>
         <translation>Alle Trends löschen?</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="441"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="441"/>
         <source>Sollen alle Trends gelöscht werden?</source>
         <translation>Sollen alle Trends gelöscht werden?</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="48"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_panels.cpp" line="48"/>
         <source>Export -&gt; Lightroom</source>
         <translation>Export -&gt; Lightroom</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="48"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_panels.cpp" line="48"/>
         <source>tooltip Abschließen and Export to LR</source>
         <translation>Abschließen und das Ergebnis an Lightroom zurückgeben.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="49"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_panels.cpp" line="49"/>
         <source>Export -&gt; Photoshop</source>
         <translation>Export -&gt; Photoshop</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="49"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_panels.cpp" line="49"/>
         <source>tooltip Abschließen and Export to Photoshop</source>
         <translation>Abschließen und das Ergebnis an Photoshop zurückgeben.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="50"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_panels.cpp" line="50"/>
         <source>Export -&gt; Photoshop Elements</source>
         <translation>Export -&gt; Photoshop Elements</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="51"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_panels.cpp" line="51"/>
         <source>tooltip Abschließen and Export to Photoshop Elements</source>
         <translation>Abschließen und das Ergebnis an Photoshop Elements zurückgeben.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="52"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_panels.cpp" line="52"/>
         <source>Abbrechen</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="52"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_panels.cpp" line="52"/>
         <source>tooltip Export Abbrechen</source>
         <translation>Abbrechen und das Programm ohne Rückgabe schließen.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_radar.cpp" line="33"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_radar.cpp" line="33"/>
         <source>Lupe</source>
         <translation>Lupe</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_radar.cpp" line="43"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_radar.cpp" line="43"/>
         <source>Tooltip RadarWindow Button</source>
         <translation>Öffnet das Vergleichsfenster mit dem Bild vor und nach der Nachbearbeitung.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_radar.cpp" line="45"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_radar.cpp" line="45"/>
         <source>RadarWindow Button</source>
         <translation>Vergleichsfenster</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_radar.cpp" line="156"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_radar.cpp" line="156"/>
         <source>tooltip Radar groupBox</source>
         <translation>Zeigt den Bildausschnitt unter dem Mauszeiger in voller Auflösung: links vor, rechts nach der Nachbearbeitung. Ein Klick wechselt zwischen geteilter Ansicht und nebeneinander; die Taste %1 hält den Ausschnitt fest.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_poi.cpp" line="34"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_poi.cpp" line="34"/>
         <source>Point of Interest</source>
         <translation>Point of Interest</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_poi.cpp" line="34"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_poi.cpp" line="34"/>
         <source>tooltip Point of Interest</source>
         <translation>Ein Bildbereich, den die Filter aussparen oder betonen: Mitte und Größe legen ihn fest.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_poi.cpp" line="43"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_poi.cpp" line="43"/>
         <source>Tooltip POIResetButton</source>
         <translation>Setzt Position und Größe des Point of Interest zurück.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_poi.cpp" line="46"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_poi.cpp" line="46"/>
         <source>Point of Interest aktivieren</source>
         <translation>Point of Interest aktivieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_poi.cpp" line="49"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_poi.cpp" line="49"/>
         <source>tooltip Point of Interest aktivieren</source>
         <translation>Schaltet den Point of Interest ein oder aus.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_poi.cpp" line="54"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_poi.cpp" line="54"/>
         <source>Tooltip POIOnSaveRemove Button</source>
         <translation>Beim Speichern wird das Bild ohne den Point of Interest berechnet.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_poi.cpp" line="60"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_poi.cpp" line="60"/>
         <source>tooltip POISize Slider</source>
         <translation>Größe des Point of Interest.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_poi.cpp" line="66"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_poi.cpp" line="66"/>
         <source>Position</source>
         <translation>Position</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_poi.cpp" line="68"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_poi.cpp" line="68"/>
         <source>tooltip POI Position</source>
         <translation>Mitte des Point of Interest im Bild.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="29"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_info.cpp" line="29"/>
         <source>tooltip InfoArea FilmType Button</source>
         <translation>Zum Filmtyp wechseln.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="30"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_info.cpp" line="30"/>
         <source>Fotofilm aktiv</source>
         <translation>Fotofilm aktiv</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="31"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_info.cpp" line="31"/>
         <source>tooltip InfoArea FilmType Clear Button</source>
         <translation>Filmtyp zurücksetzen.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="32"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_info.cpp" line="32"/>
         <source>tooltip InfoArea Optimizer Button</source>
         <translation>Zum Optimierungs-Assistenten wechseln.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="33"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_info.cpp" line="33"/>
         <source>Optimierungs-Assistent aktiv</source>
         <translation>Optimierungs-Assistent aktiv</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="34"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_info.cpp" line="34"/>
         <source>tooltip InfoArea Optimizer Clear Button</source>
         <translation>Alle Optimierungen abschalten.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="35"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_info.cpp" line="35"/>
         <source>tooltip InfoArea ColorTone Button</source>
         <translation>Zur Farbtonung wechseln.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="36"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_info.cpp" line="36"/>
         <source>Farbtonung aktiv</source>
         <translation>Farbtonung aktiv</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="37"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_info.cpp" line="37"/>
         <source>tooltip InfoArea ColorTone Clear Button</source>
         <translation>Farbtonung abschalten.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="38"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_info.cpp" line="38"/>
         <source>tooltip InfoArea GrainAnalog Button</source>
         <translation>Zum natürlichen Filmkorn wechseln.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="39"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_info.cpp" line="39"/>
         <source>Natürliches Korn aktiv</source>
         <translation>Natürliches Korn aktiv</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="40"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_info.cpp" line="40"/>
         <source>tooltip InfoArea GrainAnalog Clear Button</source>
         <translation>Natürliches Filmkorn abschalten.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="42"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_info.cpp" line="42"/>
         <source>tooltip InfoArea GrainFraktal Button</source>
         <translation>Zum fraktalen Filmkorn wechseln.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="43"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_info.cpp" line="43"/>
         <source>Fraktales Korn aktiv</source>
         <translation>Fraktales Korn aktiv</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="44"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_info.cpp" line="44"/>
         <source>tooltip InfoArea GrainFraktal Clear Button</source>
         <translation>Fraktales Filmkorn abschalten.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="73"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_info.cpp" line="73"/>
         <source>Informations-Assistent</source>
         <translation>Informations-Assistent</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="73"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_info.cpp" line="73"/>
         <source>tooltip Informations-Assistent</source>
         <translation>Zeigt, welche Assistenten auf das ganze Bild wirken.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="102"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_info.cpp" line="102"/>
         <source>keine Sonderfunktionen aktiv</source>
         <translation>keine Sonderfunktionen aktiv</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_colorspace.cpp" line="26"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_colorspace.cpp" line="26"/>
         <source>inaktiv</source>
         <translation>inaktiv</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_colorspace.cpp" line="27"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_colorspace.cpp" line="27"/>
         <source>Bildmittelwert</source>
         <translation>Bildmittelwert</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_colorspace.cpp" line="28"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_colorspace.cpp" line="28"/>
         <source>Supersampling</source>
         <translation>Supersampling</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_colorspace.cpp" line="29"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_colorspace.cpp" line="29"/>
         <source>Supersampling Konturenschutz</source>
         <translation>Supersampling Konturenschutz</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_colorspace.cpp" line="36"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_colorspace.cpp" line="36"/>
         <source>intelligenter Farbraum (SCA)</source>
         <translation>intelligenter Farbraum (SCA)</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_colorspace.cpp" line="37"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_colorspace.cpp" line="37"/>
         <source>tooltip intelligenter Farbraum (SCA) Groupbox</source>
         <translation>Wie Rot, Grün und Blau in die Helligkeit eingehen.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_colorspace.cpp" line="45"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_colorspace.cpp" line="45"/>
         <source>Tooltip SCA ComboBox</source>
         <translation>Gewichtung der Farben für die Helligkeit: fest, aus dem Bild oder je Bildpunkt.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_colorspace.cpp" line="53"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_colorspace.cpp" line="53"/>
         <source>tooltip SCA anzeigen an/aus</source>
         <translation>Zeigt die Farbgewichtung an oder blendet sie aus.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="27"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_greyscale.cpp" line="27"/>
         <source>Tooltip Farbfilter weiss</source>
         <translation>Ohne Farbfilter.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="28"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_greyscale.cpp" line="28"/>
         <source>Tooltip Farbfilter rot</source>
         <translation>Rotfilter.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="29"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_greyscale.cpp" line="29"/>
         <source>Tooltip Farbfilter orange</source>
         <translation>Orangefilter.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="31"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_greyscale.cpp" line="31"/>
         <source>Tooltip Farbfilter gelb</source>
         <translation>Gelbfilter.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="33"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_greyscale.cpp" line="33"/>
         <source>Tooltip Farbfilter grun</source>
         <translation>Grünfilter.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="35"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_greyscale.cpp" line="35"/>
         <source>Tooltip Farbfilter cyan</source>
         <translation>Cyanfilter.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="36"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_greyscale.cpp" line="36"/>
         <source>Tooltip Farbfilter blau</source>
         <translation>Blaufilter.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="38"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_greyscale.cpp" line="38"/>
         <source>Tooltip Farbfilter violett</source>
         <translation>Violettfilter.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="46"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_greyscale.cpp" line="46"/>
         <source>Grauwandlung</source>
         <translation>Grauwandlung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="59"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_greyscale.cpp" line="59"/>
         <source>Tooltip Farbfilter Reset</source>
         <translation>Kein Farbfilter.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="69"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_greyscale.cpp" line="69"/>
         <source>tooltip Greyscale Farbton Slider</source>
         <translation>Der Farbton des Filters.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="76"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_greyscale.cpp" line="76"/>
         <source>tooltip Greyscale Intensity Slider</source>
         <translation>Die Stärke des Filters.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="38"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_filmtype.cpp" line="38"/>
         <source>Filmtyp</source>
         <translation>Filmtyp</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_lightmode.cpp" line="18"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_lightmode.cpp" line="18"/>
         <source>Lichtwirkung</source>
         <translation>Lichtwirkung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_lightmode.cpp" line="18"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_lightmode.cpp" line="18"/>
         <source>tooltip Lichtwirkung im Tonemapping</source>
         <translation>Wie oft das Tonemapping wirkt und wie es Details schützt.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_lightmode.cpp" line="22"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_lightmode.cpp" line="22"/>
         <source>Tageslicht</source>
         <translation>Tageslicht</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_lightmode.cpp" line="22"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_lightmode.cpp" line="22"/>
         <source>Dämmerung</source>
         <translation>Dämmerung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_lightmode.cpp" line="22"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_lightmode.cpp" line="22"/>
         <source>Nacht</source>
         <translation>Nacht</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_lightmode.cpp" line="23"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_lightmode.cpp" line="23"/>
         <source>tooltip Lichtwirkung Tageslicht</source>
         <translation>Tonemapping einmal.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_lightmode.cpp" line="24"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_lightmode.cpp" line="24"/>
         <source>tooltip Lichtwirkung Dämmerung</source>
         <translation>Tonemapping mit einem weiteren Durchgang.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_lightmode.cpp" line="25"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_lightmode.cpp" line="25"/>
         <source>tooltip Lichtwirkung Nacht</source>
         <translation>Tonemapping mit zwei weiteren Durchgängen.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_lightmode.cpp" line="37"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_lightmode.cpp" line="37"/>
         <source>Detailschutz</source>
         <translation>Detailschutz</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_lightmode.cpp" line="39"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_lightmode.cpp" line="39"/>
         <source>tooltip TM Detailschutz Slider</source>
         <translation>Wie stark das Tonemapping Kanten und Details schützt.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_structure.cpp" line="93"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_structure.cpp" line="93"/>
         <source>Struktur-Assistent</source>
         <translation>Struktur-Assistent</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_structure.cpp" line="93"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_structure.cpp" line="93"/>
         <source>tooltip Struktur-Assistent</source>
         <translation>Beschreibt das Bild durch einen Motivtyp und seine Bildklassen.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_structure.cpp" line="117"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_structure.cpp" line="117"/>
         <source>tooltip Struktur anzeigen</source>
         <translation>Zeigt die erkannten Bildklassen an.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_structure.cpp" line="119"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_structure.cpp" line="119"/>
         <source>tooltip Struktur Typ Zero</source>
         <translation>Alle Klassen auf 0 %.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_structure.cpp" line="121"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_structure.cpp" line="121"/>
         <source>tooltip Struktur Typ Full</source>
         <translation>Alle Klassen auf 100 %.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_structure.cpp" line="150"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_structure.cpp" line="150"/>
         <source>tooltip Struktur Slider</source>
         <translation>Der Anteil dieser Bildklasse.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_structure.cpp" line="156"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_structure.cpp" line="156"/>
         <source>Glättung</source>
         <translation>Glättung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_structure.cpp" line="160"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_structure.cpp" line="160"/>
         <source>tooltip Struktur Glättung Slider</source>
         <translation>Wie weich die Klassen ineinander übergehen.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_structure.cpp" line="197"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_structure.cpp" line="197"/>
         <source>leer</source>
         <translation>leer</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="78"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_colortones.cpp" line="78"/>
         <source>Farbtonungen</source>
         <translation>Farbtonungen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="72"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_grain.cpp" line="72"/>
         <source>Filmkorn</source>
         <translation>Filmkorn</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="72"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_grain.cpp" line="72"/>
         <source>tooltip Natural Grain Engine</source>
         <translation>Legt natürliches oder fraktales Filmkorn über das fertige Bild.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="108"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_grain.cpp" line="108"/>
         <source>Tooltip AnalogGrain Random</source>
         <translation>Wählt ein anderes Muster desselben Korns.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="118"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_grain.cpp" line="118"/>
         <source>Tooltip AnalogGrain Reset</source>
         <translation>Setzt das natürliche Filmkorn zurück.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="118"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_grain.cpp" line="118"/>
         <source>Natürliches Filmkorn</source>
         <translation>Natürliches Filmkorn</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="119"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_grain.cpp" line="119"/>
         <source>Tooltip AnalogGrain</source>
         <translation>Schaltet das natürliche Filmkorn ein oder aus.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="126"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_grain.cpp" line="126"/>
         <source>Tooltip AnalogGrain Formbutton</source>
         <translation>Die Form des Korns.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="133"/>
-        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="164"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_grain.cpp" line="133"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_grain.cpp" line="164"/>
         <source>ISO</source>
         <translation>ISO</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="134"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_grain.cpp" line="134"/>
         <source>tooltip AnalogGrain Iso Slider</source>
         <translation>Die Stärke des Korns wie eine Filmempfindlichkeit.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="137"/>
-        <location filename="../gui/hdrpostprocessingdockwidget_poi.cpp" line="57"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_grain.cpp" line="137"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_poi.cpp" line="57"/>
         <source>Größe</source>
         <translation>Größe</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="141"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_grain.cpp" line="141"/>
         <source>tooltip AnalogGrain Size Slider</source>
         <translation>Die Größe der Körner.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="144"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_grain.cpp" line="144"/>
         <source>Tooltip AnalogGrain maskbutton vollständig</source>
         <translation>Korn im ganzen Bild.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="145"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_grain.cpp" line="145"/>
         <source>Tooltip AnalogGrain maskbutton lichter</source>
         <translation>Korn nur in den Lichtern.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="146"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_grain.cpp" line="146"/>
         <source>Tooltip AnalogGrain maskbutton schatten</source>
         <translation>Korn nur in den Schatten.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="147"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_grain.cpp" line="147"/>
         <source>Tooltip AnalogGrain maskbutton lichter+schatten</source>
         <translation>Korn in Lichtern und Schatten.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="160"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_grain.cpp" line="160"/>
         <source>Tooltip FraktalGrain Reset</source>
         <translation>Setzt das fraktale Filmkorn zurück.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="160"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_grain.cpp" line="160"/>
         <source>Fraktales Filmkorn</source>
         <translation>Fraktales Filmkorn</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="161"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_grain.cpp" line="161"/>
         <source>Tooltip FraktalGrain</source>
         <translation>Schaltet das fraktale Filmkorn ein oder aus.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="165"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_grain.cpp" line="165"/>
         <source>tooltip FraktalGrain Iso Slider</source>
         <translation>Die Stärke des fraktalen Korns.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="168"/>
-        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="114"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_grain.cpp" line="168"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_vrml.cpp" line="114"/>
         <source>Qualität</source>
         <translation>Qualität</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="169"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_grain.cpp" line="169"/>
         <source>tooltip FraktalGrain Iteration Slider</source>
         <translation>Wie viele Ebenen das fraktale Korn bilden.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_painters.cpp" line="35"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_painters.cpp" line="35"/>
         <source>lokale Anpassungen</source>
         <translation>lokale Anpassungen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_painters.cpp" line="35"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_painters.cpp" line="35"/>
         <source>tooltip SelectivePainter</source>
         <translation>Malen Sie Masken, die Effekte auf Teile des Bildes beschränken.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_painters.cpp" line="39"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_painters.cpp" line="39"/>
         <source>tooltip SelectivePainter Optimizer an/aus</source>
         <translation>Lokale Anpassungen vor Filmtyp, Tonung und Korn anwenden.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_painters.cpp" line="44"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_painters.cpp" line="44"/>
         <source>Lokale Anpassungen öffnen</source>
         <translation>Lokale Anpassungen öffnen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_painters.cpp" line="45"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_painters.cpp" line="45"/>
         <source>tooltip SelectivePainter Öffnen</source>
         <translation>Öffnet das Fenster der lokalen Anpassungen.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_painters.cpp" line="49"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_painters.cpp" line="49"/>
         <source>tooltip SelectivePainter an/aus</source>
         <translation>Schaltet die lokalen Anpassungen im Bild ein oder aus.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_painters.cpp" line="64"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_painters.cpp" line="64"/>
         <source>Kratzer/Sensorverunreinigungen</source>
         <translation>Kratzer/Sensorverunreinigungen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_painters.cpp" line="65"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_painters.cpp" line="65"/>
         <source>tooltip Kratzer &amp; Sensorfehler</source>
         <translation>Entfernen Sie Kratzer und Sensorflecken mit Korrektureinheiten.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_painters.cpp" line="68"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_painters.cpp" line="68"/>
         <source>Korrekturfenster Öffnen</source>
         <translation>Korrekturfenster Öffnen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_painters.cpp" line="68"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_painters.cpp" line="68"/>
         <source>tooltip Korrekturfenster Öffnen</source>
         <translation>Öffnet das Korrekturfenster für Kratzer und Sensorflecken.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_painters.cpp" line="71"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_painters.cpp" line="71"/>
         <source>tooltip Stencil an/aus</source>
         <translation>Schaltet die Korrekturen im Bild ein oder aus.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="32"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="32"/>
         <source>Tooltip WebAnim Focus aus</source>
         <translation>Keine Kamerabewegung.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="33"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="33"/>
         <source>Tooltip WebAnim Focus LR</source>
         <translation>Kamera bewegt sich links und rechts.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="34"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="34"/>
         <source>Tooltip WebAnim Focus UD</source>
         <translation>Kamera bewegt sich auf und ab.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="35"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="35"/>
         <source>Tooltip WebAnim Focus Tiefe</source>
         <translation>Kamera bewegt sich in die Tiefe.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="38"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="38"/>
         <source>Tooltip WebAnim Light aus</source>
         <translation>Keine Lichtbewegung.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="39"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="39"/>
         <source>Tooltip WebAnim Light LR</source>
         <translation>Licht bewegt sich links und rechts.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="40"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="40"/>
         <source>Tooltip WebAnim Light UD</source>
         <translation>Licht bewegt sich auf und ab.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="41"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="41"/>
         <source>Tooltip WebAnim Light Tiefe</source>
         <translation>Licht bewegt sich in die Tiefe.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="42"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="42"/>
         <source>Tooltip WebAnim Light Schatten</source>
         <translation>Licht wirft Schatten.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="45"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="45"/>
         <source>Tooltip WebAnim 3D aus</source>
         <translation>Keine Drehung.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="46"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="46"/>
         <source>Tooltip WebAnim 3D Xachse</source>
         <translation>Drehung um die X-Achse.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="47"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="47"/>
         <source>Tooltip WebAnim 3D Yachse</source>
         <translation>Drehung um die Y-Achse.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="48"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="48"/>
         <source>Tooltip WebAnim 3D Zachse</source>
         <translation>Drehung um die Z-Achse.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="49"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="49"/>
         <source>Tooltip WebAnim 3D Perspektive</source>
         <translation>Wechselnde Perspektive.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="52"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="52"/>
         <source>Tooltip WebAnim Anaglyph rot-cyan</source>
         <translation>Anaglyphenbild rot-cyan.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="53"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="53"/>
         <source>Tooltip WebAnim Anaglyph rot-blau</source>
         <translation>Anaglyphenbild rot-blau.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="54"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="54"/>
         <source>Tooltip WebAnim Anaglyph rot-grün</source>
         <translation>Anaglyphenbild rot-grün.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="57"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="57"/>
         <source>Oberfläche</source>
         <translation>Oberfläche</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="58"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="58"/>
         <source>aus einem Block geschnitten</source>
         <translation>aus einem Block geschnitten</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="59"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="59"/>
         <source>Dupliziert</source>
         <translation>Dupliziert</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="60"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="60"/>
         <source>beleuchtete Oberfläche</source>
         <translation>beleuchtete Oberfläche</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="61"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="61"/>
         <source>beleuchtet aus einem Block geschnitten</source>
         <translation>beleuchtet aus einem Block geschnitten</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="62"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="62"/>
         <source>beleuchtet Dupliziert</source>
         <translation>beleuchtet Dupliziert</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="116"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="116"/>
         <source>Web-Animationen</source>
         <translation>Web-Animationen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="116"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="116"/>
         <source>tooltip Web-Animationen</source>
         <translation>Animationen des Ergebnisses in 3D aus seiner Tiefenkarte, als Webseite oder Video.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="130"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="130"/>
         <source>Titel:</source>
         <translation>Titel:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="130"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="130"/>
         <source>Tooltip WebAnim Title</source>
         <translation>Titel der Animation.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="131"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="131"/>
         <source>Autor:</source>
         <translation>Autor:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="131"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="131"/>
         <source>Tooltip WebAnim Autor</source>
         <translation>Autor der Animation.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="135"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="135"/>
         <source>Animation konfigurieren</source>
         <translation>Animation konfigurieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="139"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="139"/>
         <source>Tooltip WebAnim Details</source>
         <translation>Zeigt die Einstellungen der Animation.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="144"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="144"/>
         <source>Tooltip WebAnim Details Reset</source>
         <translation>Setzt die Einstellungen der Animation zurück.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="149"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="149"/>
         <source>Bilder:</source>
         <translation>Bilder:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="152"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="152"/>
         <source>Tooltip WebAnim Images</source>
         <translation>Anzahl der Bilder der Animation.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="156"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="156"/>
         <source>Tooltip WebAnim Breite</source>
         <translation>Breite der Bilder in Pixeln.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="187"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="187"/>
         <source>Tooltip Webanim 3D Type</source>
         <translation>Form des Reliefs.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="193"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="193"/>
         <source>Jpg-Qualität</source>
         <translation>Jpg-Qualität</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="199"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="199"/>
         <source>tooltip Jpg-Qualität</source>
         <translation>JPEG-Qualität der Bilder der Animation.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="210"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="210"/>
         <source>Web-Animation speichern</source>
         <translation>Web-Animation speichern</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="210"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="210"/>
         <source>tooltip Web-Animation speichern</source>
         <translation>Speichert die Animation als Webseite.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="211"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="211"/>
         <source>Video speichern</source>
         <translation>Video speichern</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="211"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="211"/>
         <source>tooltip Video speichern</source>
         <translation>Speichert die Animation als Video.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="27"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_vrml.cpp" line="27"/>
         <source>Vrml-Typ Oberfläche</source>
         <translation>Vrml-Typ Oberfläche</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="28"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_vrml.cpp" line="28"/>
         <source>Vrml-Typ Skulptur</source>
         <translation>Vrml-Typ Skulptur</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="29"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_vrml.cpp" line="29"/>
         <source>Vrml-Typ solide Skulptur</source>
         <translation>Vrml-Typ solide Skulptur</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="66"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_vrml.cpp" line="66"/>
         <source>VRML Export</source>
         <translation>VRML Export</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="66"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_vrml.cpp" line="66"/>
         <source>tooltip VRML Export</source>
         <translation>Ein Reliefmodell des Ergebnisses aus seiner Tiefenkarte als VRML-Szene.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="76"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_vrml.cpp" line="76"/>
         <source>Tooltip VRML 3D Type</source>
         <translation>Art des Modells.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="81"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_vrml.cpp" line="81"/>
         <source>Tooltip Vrml Reset</source>
         <translation>Setzt die Einstellungen des Modells zurück.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="103"/>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="154"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_vrml.cpp" line="103"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="154"/>
         <source>Breite:</source>
         <translation>Breite:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="103"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_vrml.cpp" line="103"/>
         <source>Tooltip VRML Breite</source>
         <translation>Breite des Modells in Zentimetern.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="104"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_vrml.cpp" line="104"/>
         <source>Höhe:</source>
         <translation>Höhe:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="104"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_vrml.cpp" line="104"/>
         <source>Tooltip VRML Höhe</source>
         <translation>Höhe des Reliefs in Zentimetern.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="107"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_vrml.cpp" line="107"/>
         <source>Wände:</source>
         <translation>Wände:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="107"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_vrml.cpp" line="107"/>
         <source>Tooltip VRML Thickness</source>
         <translation>Wandstärke in Zentimetern.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="109"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_vrml.cpp" line="109"/>
         <source>VRML Kantenschutz</source>
         <translation>VRML Kantenschutz</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="111"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_vrml.cpp" line="111"/>
         <source>Tooltip Vrml Kantenschutz aktivieren</source>
         <translation>Schützt die Kanten des Modells.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="120"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_vrml.cpp" line="120"/>
         <source>tooltip Vrml-Qualität</source>
         <translation>Dichte des Netzes.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="124"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_vrml.cpp" line="124"/>
         <source>VRML-Datei (.wrl) speichern</source>
         <translation>VRML-Datei (.wrl) speichern</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="127"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_vrml.cpp" line="127"/>
         <source>tooltip VRML speichern</source>
         <translation>Speichert das Modell als VRML-Datei.</translation>
     </message>
@@ -10637,74 +10637,74 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>HDRPresetCombineWindow</name>
     <message>
-        <location filename="../gui/hdrpresetcombinewindow.cpp" line="38"/>
-        <location filename="../gui/hdrpresetcombinewindow.cpp" line="258"/>
-        <location filename="../gui/hdrpresetcombinewindow.cpp" line="267"/>
+        <location filename="../gui/windows/hdrpresetcombinewindow.cpp" line="38"/>
+        <location filename="../gui/windows/hdrpresetcombinewindow.cpp" line="258"/>
+        <location filename="../gui/windows/hdrpresetcombinewindow.cpp" line="267"/>
         <source>Voreinstellungen kombinieren</source>
         <translation>Voreinstellungen kombinieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetcombinewindow.cpp" line="67"/>
+        <location filename="../gui/windows/hdrpresetcombinewindow.cpp" line="67"/>
         <source>PostProcessing Preset A</source>
         <translation>Erste Voreinstellung (A)</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetcombinewindow.cpp" line="68"/>
+        <location filename="../gui/windows/hdrpresetcombinewindow.cpp" line="68"/>
         <source>tooltip Preset Groupbox A</source>
         <translation>Vorschau der ersten Voreinstellung.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetcombinewindow.cpp" line="76"/>
+        <location filename="../gui/windows/hdrpresetcombinewindow.cpp" line="76"/>
         <source>PostProcessing Preset B</source>
         <translation>Zweite Voreinstellung (B)</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetcombinewindow.cpp" line="77"/>
+        <location filename="../gui/windows/hdrpresetcombinewindow.cpp" line="77"/>
         <source>tooltip Preset Groupbox B</source>
         <translation>Vorschau der zweiten Voreinstellung.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetcombinewindow.cpp" line="83"/>
+        <location filename="../gui/windows/hdrpresetcombinewindow.cpp" line="83"/>
         <source>tooltip Preset Groupbox Result</source>
         <translation>Vorschau der Kombination: alle Effekte von A, danach alle Effekte von B.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetcombinewindow.cpp" line="97"/>
+        <location filename="../gui/windows/hdrpresetcombinewindow.cpp" line="97"/>
         <source>Addieren</source>
         <translation>Addieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetcombinewindow.cpp" line="104"/>
+        <location filename="../gui/windows/hdrpresetcombinewindow.cpp" line="104"/>
         <source>Kombinieren</source>
         <translation>Kombinieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetcombinewindow.cpp" line="106"/>
+        <location filename="../gui/windows/hdrpresetcombinewindow.cpp" line="106"/>
         <source>Kombinieren ausführen</source>
         <translation>Kombinieren ausführen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetcombinewindow.cpp" line="108"/>
+        <location filename="../gui/windows/hdrpresetcombinewindow.cpp" line="108"/>
         <source>Abbrechen</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetcombinewindow.cpp" line="110"/>
+        <location filename="../gui/windows/hdrpresetcombinewindow.cpp" line="110"/>
         <source>Kombinieren abbrechen</source>
         <translation>Kombinieren abbrechen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetcombinewindow.cpp" line="246"/>
+        <location filename="../gui/windows/hdrpresetcombinewindow.cpp" line="246"/>
         <source>HDRPresetCombineWindow Addition</source>
         <translation>&lt;h3&gt;Voreinstellungen kombinieren&lt;/h3&gt;&lt;p&gt;Wählen Sie zwei Voreinstellungen A und B. Die Kombination enthält alle Effekte von A in ihrer Reihenfolge, danach alle Effekte von B. Mit „Kombinieren“ wird sie unter einem Namen Ihrer Wahl als neue Benutzer-Voreinstellung gespeichert.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetcombinewindow.cpp" line="258"/>
+        <location filename="../gui/windows/hdrpresetcombinewindow.cpp" line="258"/>
         <source>Vergeben sie einen Namen:</source>
         <translation>Vergeben sie einen Namen:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetcombinewindow.cpp" line="268"/>
+        <location filename="../gui/windows/hdrpresetcombinewindow.cpp" line="268"/>
         <source>Die kombinierte Voreinstellung konnte nicht geschrieben werden.</source>
         <translation>Die kombinierte Voreinstellung konnte nicht geschrieben werden.</translation>
     </message>
@@ -10712,108 +10712,108 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>HDRPresetGroupBox</name>
     <message>
-        <location filename="../gui/hdrpresetgroupbox.cpp" line="67"/>
+        <location filename="../gui/docks/hdrpresetgroupbox.cpp" line="67"/>
         <source>Favourit</source>
         <translation>Favourit</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetgroupbox.cpp" line="70"/>
+        <location filename="../gui/docks/hdrpresetgroupbox.cpp" line="70"/>
         <source>Duplizieren</source>
         <translation>Duplizieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetgroupbox.cpp" line="72"/>
+        <location filename="../gui/docks/hdrpresetgroupbox.cpp" line="72"/>
         <source>Zurücksetzen</source>
         <translation>Zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetgroupbox.cpp" line="75"/>
+        <location filename="../gui/docks/hdrpresetgroupbox.cpp" line="75"/>
         <source>Einstellungen speichern</source>
         <translation>Einstellungen speichern</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetgroupbox.cpp" line="77"/>
+        <location filename="../gui/docks/hdrpresetgroupbox.cpp" line="77"/>
         <source>Umbenennen</source>
         <translation>Umbenennen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetgroupbox.cpp" line="79"/>
+        <location filename="../gui/docks/hdrpresetgroupbox.cpp" line="79"/>
         <source>Löschen</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetgroupbox.cpp" line="82"/>
-        <location filename="../gui/hdrpresetgroupbox.cpp" line="242"/>
+        <location filename="../gui/docks/hdrpresetgroupbox.cpp" line="82"/>
+        <location filename="../gui/docks/hdrpresetgroupbox.cpp" line="242"/>
         <source>Suchfilter setzen</source>
         <translation>Suchfilter setzen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetgroupbox.cpp" line="232"/>
+        <location filename="../gui/docks/hdrpresetgroupbox.cpp" line="232"/>
         <source>Voreinstellung speichern</source>
         <translation>Voreinstellung speichern</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetgroupbox.cpp" line="233"/>
+        <location filename="../gui/docks/hdrpresetgroupbox.cpp" line="233"/>
         <source>Die Voreinstellung konnte nicht gespeichert werden:</source>
         <translation>Die Voreinstellung konnte nicht gespeichert werden:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetgroupbox.cpp" line="243"/>
+        <location filename="../gui/docks/hdrpresetgroupbox.cpp" line="243"/>
         <source>Vergeben Sie einen Suchfilter für diese Voreinstellung.</source>
         <translation>Vergeben Sie einen Suchfilter für diese Voreinstellung.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetgroupbox.cpp" line="258"/>
+        <location filename="../gui/docks/hdrpresetgroupbox.cpp" line="258"/>
         <source>Voreinstellung umbenennen</source>
         <translation>Voreinstellung umbenennen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetgroupbox.cpp" line="258"/>
+        <location filename="../gui/docks/hdrpresetgroupbox.cpp" line="258"/>
         <source>Vergeben sie einen neuen Namen:</source>
         <translation>Vergeben sie einen neuen Namen:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetgroupbox.cpp" line="279"/>
+        <location filename="../gui/docks/hdrpresetgroupbox.cpp" line="279"/>
         <source>Voreinstellung zurücksetzen</source>
         <translation>Voreinstellung zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetgroupbox.cpp" line="280"/>
+        <location filename="../gui/docks/hdrpresetgroupbox.cpp" line="280"/>
         <source>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</source>
         <translation>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetgroupbox.cpp" line="307"/>
+        <location filename="../gui/docks/hdrpresetgroupbox.cpp" line="307"/>
         <source>Favouriten</source>
         <translation>Favouriten</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetgroupbox.cpp" line="307"/>
+        <location filename="../gui/docks/hdrpresetgroupbox.cpp" line="307"/>
         <source>Die Favoritenliste konnte nicht gespeichert werden.</source>
         <translation>Die Favoritenliste konnte nicht gespeichert werden.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetgroupbox.cpp" line="316"/>
+        <location filename="../gui/docks/hdrpresetgroupbox.cpp" line="316"/>
         <source>Kopie</source>
         <translation>Kopie</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetgroupbox.cpp" line="319"/>
+        <location filename="../gui/docks/hdrpresetgroupbox.cpp" line="319"/>
         <source>Voreinstellung kopieren</source>
         <translation>Voreinstellung kopieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetgroupbox.cpp" line="319"/>
+        <location filename="../gui/docks/hdrpresetgroupbox.cpp" line="319"/>
         <source>Vergeben sie einen Namen:</source>
         <translation>Vergeben sie einen Namen:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetgroupbox.cpp" line="329"/>
+        <location filename="../gui/docks/hdrpresetgroupbox.cpp" line="329"/>
         <source>Voreinstellung löschen</source>
         <translation>Voreinstellung löschen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetgroupbox.cpp" line="330"/>
+        <location filename="../gui/docks/hdrpresetgroupbox.cpp" line="330"/>
         <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
         <translation>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</translation>
     </message>
@@ -10821,284 +10821,284 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>HDRPresetsDockWidget</name>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="199"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget.cpp" line="199"/>
         <source>Alle</source>
         <translation>Alle</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="200"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget.cpp" line="200"/>
         <source>Benutzer</source>
         <translation>Benutzer</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="204"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget.cpp" line="204"/>
         <source>Natürlich</source>
         <translation>Natürlich</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="204"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget.cpp" line="204"/>
         <source>Farben</source>
         <translation>Farben</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="205"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget.cpp" line="205"/>
         <source>Monochrome</source>
         <translation>Monochrome</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="205"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget.cpp" line="205"/>
         <source>3D</source>
         <translation>3D</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="206"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget.cpp" line="206"/>
         <source>Landschaft</source>
         <translation>Landschaft</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="206"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget.cpp" line="206"/>
         <source>Leuchten</source>
         <translation>Leuchten</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="216"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget.cpp" line="216"/>
         <source>Favouriten</source>
         <translation>Favouriten</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="247"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget.cpp" line="247"/>
         <source>Preset Import</source>
         <translation>Preset Import</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="249"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget.cpp" line="249"/>
         <source>Preset Export</source>
         <translation>Preset Export</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="265"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget.cpp" line="265"/>
         <source>Tooltip PP Preset Suchfilter</source>
         <translation>Zeigt nur Voreinstellungen, deren Name oder Suchfilter den Text enthält.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="272"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget.cpp" line="272"/>
         <source>Tooltip PP Preset SearchTag Combobox</source>
         <translation>Wählt einen vorhandenen Suchfilter als Suchtext.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="349"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget.cpp" line="349"/>
         <source>tooltip Preset Groupbox</source>
         <translation>Ein Klick auf das Vorschaubild wendet die Voreinstellung auf das Bild an.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="531"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget.cpp" line="531"/>
         <source>HDRPresetsDockWidget nevko</source>
         <translation>&lt;b&gt;Voreinstellungen&lt;/b&gt;&lt;br/&gt;Ein Klick auf eine Vorschau wendet die Voreinstellung an. Die Knöpfe filtern nach Kategorie, das Suchfeld nach Name und Suchfilter.&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="531"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget.cpp" line="531"/>
         <source>HDRPresetsDockWidget PresetCombiner</source>
         <translation>Zwei Voreinstellungen lassen sich zu einer neuen verbinden.&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="532"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget.cpp" line="532"/>
         <source>HDRPresetsDockWidget PresetImportExport</source>
         <translation>Eigene Voreinstellungen lassen sich exportieren und importieren.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_files.cpp" line="102"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_files.cpp" line="102"/>
         <source>Voreinstellung kopieren</source>
         <translation>Voreinstellung kopieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_files.cpp" line="103"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_files.cpp" line="103"/>
         <source>Die Kopie der Voreinstellung konnte nicht geschrieben werden.</source>
         <translation>Die Kopie der Voreinstellung konnte nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_files.cpp" line="124"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_files.cpp" line="124"/>
         <source>MyPreset</source>
         <translation>MyPreset</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_files.cpp" line="125"/>
-        <location filename="../gui/hdrpresetsdockwidget_files.cpp" line="138"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_files.cpp" line="125"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_files.cpp" line="138"/>
         <source>Preset exportieren</source>
         <translation>Preset exportieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_files.cpp" line="139"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_files.cpp" line="139"/>
         <source>Die Voreinstellung konnte nicht exportiert werden:</source>
         <translation>Die Voreinstellung konnte nicht exportiert werden:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_files.cpp" line="201"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_files.cpp" line="201"/>
         <source>Presets importieren</source>
         <translation>Presets importieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_files.cpp" line="210"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_files.cpp" line="210"/>
         <source>Importierte Presets:</source>
         <translation>Importierte Presets:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_files.cpp" line="212"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_files.cpp" line="212"/>
         <source>Bereits vorhandene Presets:</source>
         <translation>Bereits vorhandene Presets:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_files.cpp" line="213"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_files.cpp" line="213"/>
         <source>Inkompatible Presets:</source>
         <translation>Inkompatible Presets:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_files.cpp" line="214"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_files.cpp" line="214"/>
         <source>Fehlerhafte Presets:</source>
         <translation>Fehlerhafte Presets:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_files.cpp" line="215"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_files.cpp" line="215"/>
         <source>Zu Addons gehörende Presets:</source>
         <translation>Zu Addons gehörende Presets:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_files.cpp" line="265"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_files.cpp" line="265"/>
         <source>Preset Import Messagetitle</source>
         <translation>Preset-Import</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_filters.cpp" line="152"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_filters.cpp" line="152"/>
         <source>SearchTag Benutzer</source>
         <translation>Eigener Suchtext</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_filters.cpp" line="153"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_filters.cpp" line="153"/>
         <source>SearchTag leer</source>
         <translation>Kein Suchfilter</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="41"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_host.cpp" line="41"/>
         <source>Ja</source>
         <translation>Ja</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="42"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_host.cpp" line="42"/>
         <source>Nein</source>
         <translation>Nein</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="53"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_host.cpp" line="53"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="54"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_host.cpp" line="54"/>
         <source>Abbrechen</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="66"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_host.cpp" line="66"/>
         <source>Ok</source>
         <translation>Ok</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_project.cpp" line="239"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_project.cpp" line="239"/>
         <source>Voreinstellung speichern</source>
         <translation>Voreinstellung speichern</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_project.cpp" line="240"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_project.cpp" line="240"/>
         <source>Die Voreinstellung konnte nicht gespeichert werden:</source>
         <translation>Die Voreinstellung konnte nicht gespeichert werden:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_browser.cpp" line="40"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_browser.cpp" line="40"/>
         <source>Leere Auswahl</source>
         <translation>Leere Auswahl</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_browser.cpp" line="40"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_browser.cpp" line="40"/>
         <source>Aktuell sind keine Voreinstellungen ausgewählt</source>
         <translation>Aktuell sind keine Voreinstellungen ausgewählt</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_browser.cpp" line="44"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_browser.cpp" line="44"/>
         <source>Viele Bilder zur Berechnung</source>
         <translation>Viele Bilder zur Berechnung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_browser.cpp" line="45"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_browser.cpp" line="45"/>
         <source>Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich berechnen lassen?</source>
         <translation>Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich berechnen lassen?</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="81"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_gallery.cpp" line="81"/>
         <source>Gallery</source>
         <translation>Galerie</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="98"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_gallery.cpp" line="98"/>
         <source>Kamera</source>
         <translation>Kamera</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="105"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_gallery.cpp" line="105"/>
         <source>ISO</source>
         <translation>ISO</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="132"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_gallery.cpp" line="132"/>
         <source>Erstellt mit</source>
         <translation>Erstellt mit</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="151"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_gallery.cpp" line="151"/>
         <source>Vorschaumodus?</source>
         <translation>Vorschaumodus?</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="151"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_gallery.cpp" line="151"/>
         <source>Soll die Gallerie in der Vorschaugröße erzeugt werden?</source>
         <translation>Soll die Gallerie in der Vorschaugröße erzeugt werden?</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="163"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_gallery.cpp" line="163"/>
         <source>Speicherpfad auswählen</source>
         <translation>Speicherpfad auswählen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="214"/>
-        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="273"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_gallery.cpp" line="214"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_gallery.cpp" line="273"/>
         <source>Galerie</source>
         <translation>Galerie</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="224"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_gallery.cpp" line="224"/>
         <source>Das Bild konnte nicht geschrieben werden:</source>
         <translation>Das Bild konnte nicht geschrieben werden:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="232"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_gallery.cpp" line="232"/>
         <source>Der Ordner konnte nicht angelegt werden:</source>
         <translation>Der Ordner konnte nicht angelegt werden:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="237"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_gallery.cpp" line="237"/>
         <source>Focus Fusion</source>
         <translation>Fokus-Fusion</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="260"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_gallery.cpp" line="260"/>
         <source>Berechnung abbrechen?</source>
         <translation>Berechnung abbrechen?</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="261"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_gallery.cpp" line="261"/>
         <source>Soll die Berechnung der Galerie wirklich abgebrochen werden?</source>
         <translation>Soll die Berechnung der Galerie wirklich abgebrochen werden?</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="274"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_gallery.cpp" line="274"/>
         <source>Die Galerie-Seite konnte nicht geschrieben werden:</source>
         <translation>Die Galerie-Seite konnte nicht geschrieben werden:</translation>
     </message>
@@ -11132,816 +11132,816 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>HDRRAWDevelopmentWindow</name>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="130"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="130"/>
         <source>RAW-Entwicklung nevko</source>
         <translation>RAW-Entwicklung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="192"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="192"/>
         <source>Tooltip ImageType Landschaft</source>
         <translation>Landschaft</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="193"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="193"/>
         <source>Tooltip ImageType Architektur</source>
         <translation>Architektur</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="194"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="194"/>
         <source>Tooltip ImageType Nachtaufnahme</source>
         <translation>Nachtaufnahme</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="195"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="195"/>
         <source>Tooltip ImageType Portrait</source>
         <translation>Porträt</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="196"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="196"/>
         <source>Tooltip ImageType alteGewölbe</source>
         <translation>Alte Gewölbe</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="197"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="197"/>
         <source>Tooltip ImageType Innenaufnahmen</source>
         <translation>Innenaufnahme</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="198"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="198"/>
         <source>Tooltip ImageType Botanik</source>
         <translation>Botanik</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="199"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="199"/>
         <source>Tooltip ImageType Gewaesser</source>
         <translation>Gewässer</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="200"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="200"/>
         <source>Tooltip ImageType Makroaufnahme</source>
         <translation>Makroaufnahme</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="203"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="203"/>
         <source>ImageType</source>
         <translation>Motiv</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="206"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="206"/>
         <source>Tooltip Groupbox ImageType</source>
         <translation>Art des Motivs der Belichtungsreihe</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="224"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="224"/>
         <source>Skalierung</source>
         <translation>Skalierung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="227"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="227"/>
         <source>RAW Skalierung Groupbox</source>
         <translation>Verkleinert die Bilder beim Laden</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="232"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="232"/>
         <source>RAW Skalierung Spinbox</source>
         <translation>Maßstab, auf den die Bilder beim Laden verkleinert werden</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="244"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="244"/>
         <source>RAW Skalierung Methode</source>
         <translation>Verfahren, mit dem die Bilder verkleinert werden</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="245"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="245"/>
         <source>1st order BSpline</source>
         <translation>B-Spline 1. Ordnung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="246"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="246"/>
         <source>bilinear</source>
         <translation>bilinear</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="247"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="247"/>
         <source>cubic bspline</source>
         <translation>kubischer B-Spline</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="248"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="248"/>
         <source>cubic</source>
         <translation>kubisch</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="249"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="249"/>
         <source>O-Spline</source>
         <translation>O-Spline</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="250"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="250"/>
         <source>sinc filter</source>
         <translation>Sinc-Filter</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="260"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="260"/>
         <source>Colorspace sRGB</source>
         <translation>sRGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="261"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="261"/>
         <source>Colorspace Adobe RGB</source>
         <translation>Adobe RGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="262"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="262"/>
         <source>Colorspace ProPhoto RGB</source>
         <translation>ProPhoto RGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="263"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="263"/>
         <source>Colorspace Apple RGB</source>
         <translation>Apple RGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="264"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="264"/>
         <source>Colorspace Best RGB</source>
         <translation>Best RGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="265"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="265"/>
         <source>Colorspace Wide Gamut RGB</source>
         <translation>Wide Gamut RGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="266"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="266"/>
         <source>Colorspace Colormatch RGB</source>
         <translation>Colormatch RGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="267"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="267"/>
         <source>Colorspace NTSC RGB</source>
         <translation>NTSC RGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="268"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="268"/>
         <source>Colorspace PAL/SECAM RGB</source>
         <translation>PAL/SECAM RGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="269"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="269"/>
         <source>Colorspace Beta RGB</source>
         <translation>Beta RGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="270"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="270"/>
         <source>Colorspace Bruce RGB</source>
         <translation>Bruce RGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="271"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="271"/>
         <source>Colorspace CIE RGB</source>
         <translation>CIE RGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="272"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="272"/>
         <source>Colorspace Don RGB 4</source>
         <translation>Don RGB 4</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="273"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="273"/>
         <source>Colorspace ECI RGB</source>
         <translation>ECI RGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="274"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="274"/>
         <source>Colorspace Ekta Space PS5</source>
         <translation>Ekta Space PS5</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="275"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="275"/>
         <source>Colorspace SMPTE-C RGB</source>
         <translation>SMPTE-C RGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="276"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="276"/>
         <source>Colorspace sRGB-D65</source>
         <translation>sRGB-D65</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="277"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="277"/>
         <source>Colorspace Adobe RGB-D65</source>
         <translation>Adobe RGB-D65</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="278"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="278"/>
         <source>Colorspace Apple RGB-D65</source>
         <translation>Apple RGB-D65</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="279"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="279"/>
         <source>Colorspace Bruce RGB-D65</source>
         <translation>Bruce RGB-D65</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="280"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="280"/>
         <source>Colorspace PAL/SECAM RGB-D65</source>
         <translation>PAL/SECAM RGB-D65</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="281"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="281"/>
         <source>Colorspace SMPTE-C RGB-D65</source>
         <translation>SMPTE-C RGB-D65</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="282"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="282"/>
         <source>Colorspace NTSC RGB-C</source>
         <translation>NTSC RGB-C</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="283"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="283"/>
         <source>Colorspace CIE RGB-E</source>
         <translation>CIE RGB-E</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="286"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="286"/>
         <source>Farbraum</source>
         <translation>Farbraum</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="289"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="289"/>
         <source>RAW Farbraum Groupbox</source>
         <translation>Wandelt die Bilder beim Laden in den gewählten Farbraum</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="295"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="295"/>
         <source>RAW Farbraum</source>
         <translation>Farbraum, in den die Bilder gewandelt werden</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="319"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="319"/>
         <source>automatisch</source>
         <translation>automatisch</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="320"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="320"/>
         <source>Kerzenschein</source>
         <translation>Kerzenschein</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="321"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="321"/>
         <source>Glühbirne 60 Watt</source>
         <translation>Glühbirne 60 Watt</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="322"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="322"/>
         <source>Glühbirne 100 Watt</source>
         <translation>Glühbirne 100 Watt</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="323"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="323"/>
         <source>Glühbirne 200 Watt</source>
         <translation>Glühbirne 200 Watt</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="324"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="324"/>
         <source>Halogenlampe</source>
         <translation>Halogenlampe</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="325"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="325"/>
         <source>Leuchtstofflampe</source>
         <translation>Leuchtstofflampe</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="326"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="326"/>
         <source>Morgen-/Abendsonne</source>
         <translation>Morgen-/Abendsonne</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="327"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="327"/>
         <source>Vor-/Nachmittagssonne</source>
         <translation>Vor-/Nachmittagssonne</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="328"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="328"/>
         <source>Mittagssonne</source>
         <translation>Mittagssonne</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="329"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="329"/>
         <source>bedeckter Himmel</source>
         <translation>bedeckter Himmel</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="330"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="330"/>
         <source>Nebel</source>
         <translation>Nebel</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="331"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="331"/>
         <source>Blauer Himmel (Schatten)</source>
         <translation>Blauer Himmel (Schatten)</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="332"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="332"/>
         <source>nördliches Himmelslicht</source>
         <translation>nördliches Himmelslicht</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="335"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="335"/>
         <source>Weißabgleich</source>
         <translation>Weißabgleich</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="338"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="338"/>
         <source>RAW WhiteBalance Groupbox</source>
         <translation>Korrigiert den Weißabgleich der Bilder beim Laden</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="346"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="346"/>
         <source>RAW WhiteBalance Listbox</source>
         <translation>Lichtquelle der Aufnahme</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="373"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="373"/>
         <source>Farbtemperatur</source>
         <translation>Farbtemperatur</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="382"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="382"/>
         <source>RAW WhiteBalance Temperatur Slider</source>
         <translation>Farbtemperatur der Lichtquelle in Kelvin</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="403"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="403"/>
         <source>RAW-Optionen</source>
         <translation>RAW-Optionen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="406"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="406"/>
         <source>RAW Optionen Groupbox</source>
         <translation>Einstellungen für das Einlesen von RAW-Dateien</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="410"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="410"/>
         <source>automatische Farb-Normalisierung</source>
         <translation>automatische Farb-Normalisierung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="411"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="411"/>
         <source>tooltip RAW auto-Normalize </source>
         <translation>Gleicht die Farbkanäle der RAW-Bilder automatisch an</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="414"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="414"/>
         <source>automatische Optimieren</source>
         <translation>automatische Optimieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="415"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="415"/>
         <source>tooltip RAW auto-Optimize </source>
         <translation>Optimiert Helligkeit und Kontrast der RAW-Bilder automatisch</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="418"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="418"/>
         <source>automatische Drehung</source>
         <translation>automatische Drehung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="419"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="419"/>
         <source>RAW Exif Orientation Automatic Rotate</source>
         <translation>Dreht die Bilder nach der Ausrichtung, die die Kamera gespeichert hat</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="426"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="426"/>
         <source>Entrauschen</source>
         <translation>Entrauschen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="429"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="429"/>
         <source>RAW DeNoise Groupbox</source>
         <translation>Vermindert das Bildrauschen beim Laden</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="434"/>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="504"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="434"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="504"/>
         <source>Qualität normal</source>
         <translation>Qualität normal</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="435"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="435"/>
         <source>Tooltip DeNoise Quality normal</source>
         <translation>Schnelles Entrauschen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="437"/>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="507"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="437"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="507"/>
         <source>Qualität hoch</source>
         <translation>Qualität hoch</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="438"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="438"/>
         <source>Tooltip DeNoise Quality hoch</source>
         <translation>Gründliches Entrauschen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="439"/>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="509"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="439"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="509"/>
         <source>Qualität ultra</source>
         <translation>Qualität ultra</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="440"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="440"/>
         <source>Tooltip DeNoise Quality ultra</source>
         <translation>Sehr gründliches, aber langsames Entrauschen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="447"/>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="619"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="447"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="619"/>
         <source>Schärfe</source>
         <translation>Schärfe</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="447"/>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="619"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="447"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="619"/>
         <source>scharf</source>
         <translation>scharf</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="447"/>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="619"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="447"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="619"/>
         <source>weich</source>
         <translation>weich</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="450"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="450"/>
         <source>RAW DeNoise Slider Schärfe</source>
         <translation>Wie viel Schärfe beim Entrauschen erhalten bleibt</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="453"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="453"/>
         <source>dunkle Bilder stärker entrauschen</source>
         <translation>dunkle Bilder stärker entrauschen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="454"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="454"/>
         <source>RAW DeNoise dunklere Bilder</source>
         <translation>Dunkle Bilder der Reihe werden stärker entrauscht als helle</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="456"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="456"/>
         <source>Hotpixel korrigieren</source>
         <translation>Hotpixel korrigieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="457"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="457"/>
         <source>RAW DeNoise HotPixel</source>
         <translation>Entfernt einzelne fehlerhafte, zu helle Sensorpixel</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="466"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="466"/>
         <source>Optimierung der Belichtung</source>
         <translation>Optimierung der Belichtung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="469"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="469"/>
         <source>RAW Optimize Groupbox</source>
         <translation>Optimiert die Belichtung der geladenen Bilder</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="473"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="473"/>
         <source>Belichtung optimieren Nevko</source>
         <translation>Belichtung optimieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="474"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="474"/>
         <source>RAW Optimize Belichtung optimieren Nevko</source>
         <translation>Gleicht die Belichtung der Bilder der Reihe aneinander an</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="476"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="476"/>
         <source>dunkle Bereiche farblich optimieren</source>
         <translation>dunkle Bereiche farblich optimieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="477"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="477"/>
         <source>RAW Optimize Darkgrey</source>
         <translation>Verbessert die Farben in dunklen Bildbereichen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="479"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="479"/>
         <source>Details in Lichtern extrahieren</source>
         <translation>Details in Lichtern extrahieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="480"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="480"/>
         <source>RAW Optimize Lights</source>
         <translation>Holt Zeichnung aus hellen Bildbereichen zurück</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="482"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="482"/>
         <source>original Sensordaten verwenden (RAW)</source>
         <translation>original Sensordaten verwenden (RAW)</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="483"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="483"/>
         <source>RAW Optimize SensorData</source>
         <translation>Verwendet die unbearbeiteten Sensordaten der RAW-Dateien</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="493"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="493"/>
         <source>Ausrichtung</source>
         <translation>Ausrichtung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="496"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="496"/>
         <source>RAW Alignment Groupbox</source>
         <translation>Richtet die Bilder der Reihe aneinander aus</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="502"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="502"/>
         <source>Qualität schnell</source>
         <translation>Qualität schnell</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="503"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="503"/>
         <source>Tooltip Align Quality low</source>
         <translation>Schnelle Ausrichtung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="505"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="505"/>
         <source>Tooltip Align Quality normal</source>
         <translation>Ausrichtung in normaler Qualität</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="508"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="508"/>
         <source>Tooltip Align Quality high</source>
         <translation>Genaue Ausrichtung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="510"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="510"/>
         <source>Tooltip Align Quality Ultra</source>
         <translation>Sehr genaue, aber langsame Ausrichtung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="519"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="519"/>
         <source>automatischer Zuschnitt</source>
         <translation>automatischer Zuschnitt</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="520"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="520"/>
         <source>RAW automatischer Zuschnitt</source>
         <translation>Schneidet die Ränder ab, die durch das Ausrichten entstehen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="525"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="525"/>
         <source>Interpolation:</source>
         <translation>Interpolation:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="530"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="530"/>
         <source>RAW tooltip Ausrichtungsartefakte reduzieren</source>
         <translation>Interpolation beim Verschieben der Bilder; glättet Ausrichtungsartefakte</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="531"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="531"/>
         <source>Interpolation keine</source>
         <translation>keine</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="532"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="532"/>
         <source>Interpolation linear</source>
         <translation>linear</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="533"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="533"/>
         <source>Interpolation quadratisch</source>
         <translation>quadratisch</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="534"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="534"/>
         <source>Interpolation kubisch</source>
         <translation>kubisch</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="535"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="535"/>
         <source>Interpolation S-Kurve</source>
         <translation>S-Kurve</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="536"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="536"/>
         <source>Interpolation S-Kurve quadratisch</source>
         <translation>S-Kurve quadratisch</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="537"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="537"/>
         <source>Interpolation S-Kurve kubisch</source>
         <translation>S-Kurve kubisch</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="545"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="545"/>
         <source>Verschiebung korrigieren</source>
         <translation>Verschiebung korrigieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="546"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="546"/>
         <source>RAW Align Verschiebung</source>
         <translation>Gleicht Verschiebungen zwischen den Bildern aus</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="547"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="547"/>
         <source>Kamerarotation korrigieren</source>
         <translation>Kamerarotation korrigieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="548"/>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="550"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="548"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="550"/>
         <source>RAW Align Rotate</source>
         <translation>Gleicht Drehungen der Kamera zwischen den Aufnahmen aus</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="549"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="549"/>
         <source>Kamerazoom korrigieren</source>
         <translation>Kamerazoom korrigieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="551"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="551"/>
         <source>Bewegung/ Scherung/ Drehung korrigieren</source>
         <translation>Bewegung/ Scherung/ Drehung korrigieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="552"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="552"/>
         <source>RAW Align Ghosting/Details</source>
         <translation>Gleicht örtliche Bewegungen, Scherungen und Drehungen aus</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="553"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="553"/>
         <source>Mikrodetails korrigieren</source>
         <translation>Mikrodetails korrigieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="554"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="554"/>
         <source>RAW Align Mikrodetails</source>
         <translation>Richtet auch kleinste Bilddetails aneinander aus</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="562"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="562"/>
         <source>Genauigkeit</source>
         <translation>Genauigkeit</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="562"/>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="567"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="562"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="567"/>
         <source>gering</source>
         <translation>gering</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="562"/>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="567"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="562"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="567"/>
         <source>hoch</source>
         <translation>hoch</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="565"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="565"/>
         <source>RAW Align Genauigkeit Slider</source>
         <translation>Genauigkeit der Ausrichtung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="567"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="567"/>
         <source>Suchradius</source>
         <translation>Suchradius</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="570"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="570"/>
         <source>RAW Align Suchradius Slider</source>
         <translation>Wie weit die Bilder gegeneinander verschoben sein dürfen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="575"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="575"/>
         <source>genetischen Algorithmus verwenden</source>
         <translation>genetischen Algorithmus verwenden</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="576"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="576"/>
         <source>RAW genetischer Algorithmus</source>
         <translation>Sucht die Ausrichtung mit einem genetischen Algorithmus (langsamer, aber robuster)</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="589"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="589"/>
         <source>Geisterbildkorrektur</source>
         <translation>Geisterbildkorrektur</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="592"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="592"/>
         <source>RAW DeGhost Groupbox</source>
         <translation>Entfernt Geisterbilder von Dingen, die sich zwischen den Aufnahmen bewegt haben</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="598"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="598"/>
         <source>use local MTB</source>
         <translation>örtliche Bewegungserkennung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="598"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="598"/>
         <source>tooltip use local MTB</source>
         <translation>Erkennt Bewegungen für jeden Bildbereich einzeln</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="603"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="603"/>
         <source>LocalMTB Method</source>
         <translation>Art der bewegten Objekte</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="604"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="604"/>
         <source>Landschaft/Himmel</source>
         <translation>Landschaft/Himmel</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="605"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="605"/>
         <source>Straßen/Gebäude</source>
         <translation>Straßen/Gebäude</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="606"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="606"/>
         <source>Menschen/Tiere</source>
         <translation>Menschen/Tiere</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="607"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="607"/>
         <source>Sportwagen/Feuer</source>
         <translation>Sportwagen/Feuer</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="613"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="613"/>
         <source>Intensität</source>
         <translation>Intensität</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="613"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="613"/>
         <source>schwach</source>
         <translation>schwach</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="613"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="613"/>
         <source>stark</source>
         <translation>stark</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="616"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="616"/>
         <source>RAW DeGhost Slider Intensität</source>
         <translation>Stärke der Geisterbildkorrektur</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="622"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="622"/>
         <source>RAW DeGhost Slider Schärfe</source>
         <translation>Schärfe der Übergänge der Geisterbildkorrektur</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="625"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="625"/>
         <source>panorama checkbox</source>
         <translation>Panorama</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="626"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="626"/>
         <source>tooltip panorama checkbox</source>
         <translation>Die Bilder sind ein 360°-Panorama: der linke und der rechte Rand gehen ineinander über</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="643"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="643"/>
         <source>RAW auf Standardwerte zurücksetzen</source>
         <translation>Auf Standardwerte zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="647"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="647"/>
         <source>Fenster immer anzeigen</source>
         <translation>Fenster immer anzeigen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="647"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="647"/>
         <source>Tooltip Fenster immer anzeigen</source>
         <translation>Zeigt dieses Fenster vor dem Laden jeder neuen Belichtungsreihe</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="653"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="653"/>
         <source>RAW Bestätigen</source>
         <translation>Einstellungen übernehmen und Bilder laden</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="49"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow_behaviour.cpp" line="49"/>
         <source>HDRRAWDevelopmentWindow nevko Topic</source>
         <translation>&lt;b&gt;RAW-Entwicklung&lt;/b&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="49"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow_behaviour.cpp" line="49"/>
         <source>HDRRAWDevelopmentWindow nevko</source>
         <translation>Diese Einstellungen gelten für das Laden der nächsten Belichtungsreihe: Skalierung, Farbraum, Weißabgleich, Entrauschen, Optimierung der Belichtung, Ausrichtung und Geisterbildkorrektur.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="50"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow_behaviour.cpp" line="50"/>
         <source>HDRRAWDevelopmentWindow AllowScaling</source>
         <translation>&lt;b&gt;Skalierung&lt;/b&gt;&lt;br/&gt;Verkleinerte Bilder lassen sich schneller bearbeiten und brauchen weniger Arbeitsspeicher.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="50"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow_behaviour.cpp" line="50"/>
         <source>HDRRAWDevelopmentWindow Exif-Orientation</source>
         <translation>&lt;b&gt;Automatische Drehung&lt;/b&gt;&lt;br/&gt;Hochformatbilder werden nach der Angabe der Kamera aufgerichtet.</translation>
     </message>
@@ -11949,52 +11949,52 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>HDRRawformatWindow</name>
     <message>
-        <location filename="../gui/hdrrawformatwindow.cpp" line="28"/>
+        <location filename="../gui/windows/hdrrawformatwindow.cpp" line="28"/>
         <source>Rawformat Window Title</source>
         <translation>Unterstützte RAW-Kameras</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawformatwindow.cpp" line="44"/>
+        <location filename="../gui/windows/hdrrawformatwindow.cpp" line="44"/>
         <source>Hersteller:</source>
         <translation>Hersteller:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawformatwindow.cpp" line="48"/>
+        <location filename="../gui/windows/hdrrawformatwindow.cpp" line="48"/>
         <source>Tooltip Hersteller wählen</source>
         <translation>Zeigt nur die Kameras des gewählten Herstellers oder, mit „alle Hersteller“, alle Kameras.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawformatwindow.cpp" line="52"/>
+        <location filename="../gui/windows/hdrrawformatwindow.cpp" line="52"/>
         <source>im Browser öffnen</source>
         <translation>im Browser öffnen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawformatwindow.cpp" line="52"/>
+        <location filename="../gui/windows/hdrrawformatwindow.cpp" line="52"/>
         <source>Tooltip Rawformat im Browser öffnen</source>
         <translation>Öffnet die gezeigte Kameraliste im Web-Browser, zum Drucken oder Nachschlagen.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawformatwindow.cpp" line="53"/>
+        <location filename="../gui/windows/hdrrawformatwindow.cpp" line="53"/>
         <source>Schließen</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawformatwindow.cpp" line="53"/>
+        <location filename="../gui/windows/hdrrawformatwindow.cpp" line="53"/>
         <source>Rawformat Window verlassen</source>
         <translation>Schließt die Kameraliste.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawformatwindow.cpp" line="55"/>
+        <location filename="../gui/windows/hdrrawformatwindow.cpp" line="55"/>
         <source>alle Hersteller</source>
         <translation>alle Hersteller</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawformatwindow.cpp" line="76"/>
+        <location filename="../gui/windows/hdrrawformatwindow.cpp" line="76"/>
         <source>Rawformat Title</source>
         <translation>Unterstützte RAW-Kameras</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawformatwindow.cpp" line="81"/>
+        <location filename="../gui/windows/hdrrawformatwindow.cpp" line="81"/>
         <source>Suchfilter</source>
         <translation>Suchfilter</translation>
     </message>
@@ -12002,787 +12002,787 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>HDRShortcutWindow</name>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="27"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="27"/>
         <source>Shortcut Window Title</source>
         <translation>Tastenkürzel</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="38"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="38"/>
         <source>im Browser öffnen</source>
         <translation>im Browser öffnen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="38"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="38"/>
         <source>Tooltip im Browser öffnen</source>
         <translation>Öffnet die Liste der Tastenkürzel im Web-Browser, zum Drucken oder Nachschlagen.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="39"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="39"/>
         <source>Schließen</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="39"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="39"/>
         <source>Shortcut Window verlassen</source>
         <translation>Liste der Tastenkürzel schließen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="86"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="86"/>
         <source>Fehler</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="86"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="86"/>
         <source>Eine Datei konnte nicht geschrieben werden</source>
         <translation>Eine Datei konnte nicht geschrieben werden</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="87"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="87"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="123"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="123"/>
         <source>Category [Menu]</source>
         <translation>Hauptmenü</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="124"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="124"/>
         <source>Category [Other]</source>
         <translation>Bildansicht</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="125"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="125"/>
         <source>Category [RawModule]</source>
         <translation>RAW-Anpassung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="126"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="126"/>
         <source>Category [HistoryViewer]</source>
         <translation>Verlauf</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="127"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="127"/>
         <source>Category [HDRAlgorithmBrowser]</source>
         <translation>Varianten-Browser</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="128"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="128"/>
         <source>Category [PaintToolBar]</source>
         <translation>Gewichtungspinsel</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="129"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="129"/>
         <source>Category [SelectivePainter]</source>
         <translation>Selektive Bearbeitung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="130"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="130"/>
         <source>Category [StencilPainter]</source>
         <translation>Stempel-Retusche</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="131"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="131"/>
         <source>Category [GeometryPainter]</source>
         <translation>Geometrie-Maler</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="132"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="132"/>
         <source>Category [CropWindow]</source>
         <translation>Zuschneiden</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="139"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="139"/>
         <source>[Menu]helpAct</source>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="140"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="140"/>
         <source>[Menu]htmlhelpAct</source>
         <translation>Online-Hilfe</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="141"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="141"/>
         <source>[Menu]newprojectact</source>
         <translation>Startseite</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="142"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="142"/>
         <source>[Menu]openProjectAct</source>
         <translation>Projekt öffnen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="143"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="143"/>
         <source>[Menu]saveProjectAct</source>
         <translation>Projekt speichern</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="144"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="144"/>
         <source>[Menu]saveProjectAsAct</source>
         <translation>Projekt speichern unter</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="145"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="145"/>
         <source>[Menu]loadImageAct</source>
         <translation>Bild laden</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="146"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="146"/>
         <source>[Menu]loadExposureLatitudeAct</source>
         <translation>Bildsequenz laden</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="147"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="147"/>
         <source>[Menu]saveResultImageAct</source>
         <translation>Ergebnisbild speichern</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="148"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="148"/>
         <source>[Menu]printResultImageAct</source>
         <translation>Ergebnisbild drucken</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="149"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="149"/>
         <source>[Menu]clipboardResultImageAct</source>
         <translation>Ergebnisbild in die Zwischenablage</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="150"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="150"/>
         <source>[Menu]sendResultImageToAct</source>
         <translation>Ergebnisbild extern öffnen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="151"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="151"/>
         <source>[Menu]exportExposureSeriesAct</source>
         <translation>Bildsequenz exportieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="152"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="152"/>
         <source>[Menu]createExposureSeriesAct</source>
         <translation>Belichtungsreihe erzeugen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="153"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="153"/>
         <source>[Menu]setUndoAct</source>
         <translation>Undopunkt setzen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="154"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="154"/>
         <source>[Menu]getUndoAct</source>
         <translation>Undopunkt zurückholen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="155"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="155"/>
         <source>[Menu]timelineWindowAct</source>
         <translation>Timeline</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="156"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="156"/>
         <source>[Menu]exitAct</source>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="157"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="157"/>
         <source>[Menu]rawModuleAct</source>
         <translation>RAW-Anpassung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="158"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="158"/>
         <source>[Menu]editExposureLatitudeAct</source>
         <translation>Bildsequenz bearbeiten</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="159"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="159"/>
         <source>[Menu]editWeightMapsAct</source>
         <translation>Gewichtungsmaps bearbeiten</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="160"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="160"/>
         <source>[Menu]postProcessingAct</source>
         <translation>Tonemapping/Post-Processing</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="161"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="161"/>
         <source>[Menu]rawDevelopmentAct</source>
         <translation>RAW-Entwicklung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="162"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="162"/>
         <source>[Menu]restoreDefaultWindowStateAct</source>
         <translation>Fenster zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="163"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="163"/>
         <source>[Menu]propertiesAct</source>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="164"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="164"/>
         <source>[Menu]batchProcessingAct</source>
         <translation>Stapelverarbeitung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="165"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="165"/>
         <source>[Menu]homepageAct</source>
         <translation>Homepage</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="166"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="166"/>
         <source>[Menu]aboutAct</source>
         <translation>Über Nevko</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="167"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="167"/>
         <source>[Menu]showInfoAct</source>
         <translation>Informationsfenster</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="168"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="168"/>
         <source>[Menu]showExifAct</source>
         <translation>Exif-Daten</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="169"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="169"/>
         <source>[Menu]showHistogramMenuAct</source>
         <translation>Histogramm</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="170"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="170"/>
         <source>[Menu]showFullscreenAct</source>
         <translation>Interface ein/ausblenden</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="171"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="171"/>
         <source>[Menu]frameColorAct</source>
         <translation>Rahmenfarbe umschalten</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="172"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="172"/>
         <source>[Other]zoomIn</source>
         <translation>Vergrößern</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="173"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="173"/>
         <source>[Other]zoomOut</source>
         <translation>Verkleinern</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="174"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="174"/>
         <source>[Other]zoomFitToScreen</source>
         <translation>An Fenster anpassen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="175"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="175"/>
         <source>[Other]zoomActualSize</source>
         <translation>Originalgröße 1:1</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="176"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="176"/>
         <source>[Other]magnifierLock</source>
         <translation>Lupe festhalten/lösen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="177"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="177"/>
         <source>[RawModule]zoomIn</source>
         <translation>Vergrößern</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="178"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="178"/>
         <source>[RawModule]zoomOut</source>
         <translation>Verkleinern</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="179"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="179"/>
         <source>[HistoryViewer]previousPage</source>
         <translation>Vorherige Seite</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="180"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="180"/>
         <source>[HistoryViewer]nextPage</source>
         <translation>Nächste Seite</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="181"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="181"/>
         <source>[HistoryViewer]toStart</source>
         <translation>Zum Anfang</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="182"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="182"/>
         <source>[HistoryViewer]toEnd</source>
         <translation>Zum Ende</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="183"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="183"/>
         <source>[HistoryViewer]toPrev</source>
         <translation>Vorheriger Eintrag</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="184"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="184"/>
         <source>[HistoryViewer]toNext</source>
         <translation>Nächster Eintrag</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="185"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="185"/>
         <source>[HDRAlgorithmBrowser]zoomIn</source>
         <translation>Vergrößern</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="186"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="186"/>
         <source>[HDRAlgorithmBrowser]zoomOut</source>
         <translation>Verkleinern</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="187"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="187"/>
         <source>[HDRAlgorithmBrowser]moveLeft</source>
         <translation>Nach links</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="188"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="188"/>
         <source>[HDRAlgorithmBrowser]moveRight</source>
         <translation>Nach rechts</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="189"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="189"/>
         <source>[HDRAlgorithmBrowser]moveUp</source>
         <translation>Nach oben</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="190"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="190"/>
         <source>[HDRAlgorithmBrowser]moveDown</source>
         <translation>Nach unten</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="191"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="191"/>
         <source>[HDRAlgorithmBrowser]toStart</source>
         <translation>Zum Anfang</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="192"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="192"/>
         <source>[HDRAlgorithmBrowser]toCenter</source>
         <translation>Zur Mitte</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="193"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="193"/>
         <source>[HDRAlgorithmBrowser]select</source>
         <translation>Variante wählen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="194"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="194"/>
         <source>[HDRAlgorithmBrowser]delete</source>
         <translation>Variante löschen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="195"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="195"/>
         <source>[HDRAlgorithmBrowser]compress</source>
         <translation>Ansicht verdichten</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="196"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="196"/>
         <source>[HDRAlgorithmBrowser]reset</source>
         <translation>Zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="197"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="197"/>
         <source>[PaintToolBar]paintColorRedAct</source>
         <translation>Farbe Rot</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="198"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="198"/>
         <source>[PaintToolBar]paintColorGreenAct</source>
         <translation>Farbe Grün</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="199"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="199"/>
         <source>[PaintToolBar]paintColorBlueAct</source>
         <translation>Farbe Blau</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="200"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="200"/>
         <source>[PaintToolBar]paintBrushAct</source>
         <translation>Pinsel</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="201"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="201"/>
         <source>[PaintToolBar]paintStampAct</source>
         <translation>Stempel</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="202"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="202"/>
         <source>[PaintToolBar]paintSoftenAct</source>
         <translation>Weichzeichnen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="203"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="203"/>
         <source>[PaintToolBar]paintFlatAct</source>
         <translation>Glätten</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="204"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="204"/>
         <source>[PaintToolBar]paintEraseAct</source>
         <translation>Radiergummi</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="205"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="205"/>
         <source>[PaintToolBar]paintSizeMinusAct</source>
         <translation>Pinsel kleiner</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="206"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="206"/>
         <source>[PaintToolBar]paintSizePlusAct</source>
         <translation>Pinsel größer</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="207"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="207"/>
         <source>[PaintToolBar]paintSizeSmallAct</source>
         <translation>Pinselgröße klein</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="208"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="208"/>
         <source>[PaintToolBar]paintSizeSmallMediumAct</source>
         <translation>Pinselgröße klein-mittel</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="209"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="209"/>
         <source>[PaintToolBar]paintSizeMediumAct</source>
         <translation>Pinselgröße mittel</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="210"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="210"/>
         <source>[PaintToolBar]paintSizeMediumLargeAct</source>
         <translation>Pinselgröße mittel-groß</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="211"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="211"/>
         <source>[PaintToolBar]paintSizeLargeAct</source>
         <translation>Pinselgröße groß</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="212"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="212"/>
         <source>[PaintToolBar]paintFullDeGhostAct</source>
         <translation>Geisterbilder überall entfernen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="213"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="213"/>
         <source>[PaintToolBar]paintFullEraseAct</source>
         <translation>Alles löschen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="214"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="214"/>
         <source>[SelectivePainter]zoomIn</source>
         <translation>Vergrößern</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="215"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="215"/>
         <source>[SelectivePainter]zoomOut</source>
         <translation>Verkleinern</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="216"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="216"/>
         <source>[SelectivePainter]zoom1To1</source>
         <translation>Originalgröße 1:1</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="217"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="217"/>
         <source>[SelectivePainter]paintModeAdd</source>
         <translation>Maske hinzufügen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="218"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="218"/>
         <source>[SelectivePainter]paintModeAddClip</source>
         <translation>Maske hinzufügen an Kanten</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="219"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="219"/>
         <source>[SelectivePainter]paintModeSubtract</source>
         <translation>Maske entfernen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="220"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="220"/>
         <source>[SelectivePainter]paintModeSubtractClip</source>
         <translation>Maske entfernen an Kanten</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="221"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="221"/>
         <source>[SelectivePainter]paintModeSmooth</source>
         <translation>Maske glätten</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="222"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="222"/>
         <source>[SelectivePainter]paintModePick</source>
         <translation>Farbe aufnehmen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="223"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="223"/>
         <source>[SelectivePainter]paintModeFill</source>
         <translation>Fläche füllen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="224"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="224"/>
         <source>[SelectivePainter]brushModeFill</source>
         <translation>Pinsel: füllen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="225"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="225"/>
         <source>[SelectivePainter]brushModeRaycast</source>
         <translation>Pinsel: Strahlen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="226"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="226"/>
         <source>[SelectivePainter]brushSizeMinusB</source>
         <translation>Pinsel kleiner</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="227"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="227"/>
         <source>[SelectivePainter]brushSizePlusB</source>
         <translation>Pinsel größer</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="228"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="228"/>
         <source>[SelectivePainter]brushOpacityMinus</source>
         <translation>Deckkraft verringern</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="229"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="229"/>
         <source>[SelectivePainter]brushOpacityPlus</source>
         <translation>Deckkraft erhöhen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="230"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="230"/>
         <source>[SelectivePainter]brushEdgeDetectMinus</source>
         <translation>Kantenerkennung schwächer</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="231"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="231"/>
         <source>[SelectivePainter]brushEdgeDetectPlus</source>
         <translation>Kantenerkennung stärker</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="232"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="232"/>
         <source>[SelectivePainter]brushSoftnessMinus</source>
         <translation>Pinsel härter</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="233"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="233"/>
         <source>[SelectivePainter]brushSoftnessPlus</source>
         <translation>Pinsel weicher</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="234"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="234"/>
         <source>[SelectivePainter]undo</source>
         <translation>Rückgängig</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="235"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="235"/>
         <source>[SelectivePainter]toggleMaskOpacity</source>
         <translation>Maskendeckkraft umschalten</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="236"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="236"/>
         <source>[StencilPainter]zoomIn</source>
         <translation>Vergrößern</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="237"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="237"/>
         <source>[StencilPainter]zoomOut</source>
         <translation>Verkleinern</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="238"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="238"/>
         <source>[StencilPainter]moveLeft</source>
         <translation>Nach links</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="239"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="239"/>
         <source>[StencilPainter]moveRight</source>
         <translation>Nach rechts</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="240"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="240"/>
         <source>[StencilPainter]moveUp</source>
         <translation>Nach oben</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="241"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="241"/>
         <source>[StencilPainter]moveDown</source>
         <translation>Nach unten</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="242"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="242"/>
         <source>[StencilPainter]selectPrevious</source>
         <translation>Vorherige Schablone</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="243"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="243"/>
         <source>[StencilPainter]selectNext</source>
         <translation>Nächste Schablone</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="244"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="244"/>
         <source>[StencilPainter]enableStencils</source>
         <translation>Schablonen ein/aus</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="245"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="245"/>
         <source>[StencilPainter]newStencil</source>
         <translation>Neue Schablone</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="246"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="246"/>
         <source>[StencilPainter]deleteSelected</source>
         <translation>Auswahl löschen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="247"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="247"/>
         <source>[StencilPainter]sizePlus</source>
         <translation>Größer</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="248"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="248"/>
         <source>[StencilPainter]sizeMinus</source>
         <translation>Kleiner</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="249"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="249"/>
         <source>[GeometryPainter]moveLeft</source>
         <translation>Nach links</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="250"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="250"/>
         <source>[GeometryPainter]moveRight</source>
         <translation>Nach rechts</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="251"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="251"/>
         <source>[GeometryPainter]moveUp</source>
         <translation>Nach oben</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="252"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="252"/>
         <source>[GeometryPainter]moveDown</source>
         <translation>Nach unten</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="253"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="253"/>
         <source>[GeometryPainter]selectPrevious</source>
         <translation>Vorherige Form</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="254"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="254"/>
         <source>[GeometryPainter]selectNext</source>
         <translation>Nächste Form</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="255"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="255"/>
         <source>[GeometryPainter]deleteSelected</source>
         <translation>Auswahl löschen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="256"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="256"/>
         <source>[GeometryPainter]displayNone</source>
         <translation>Keine Formen zeigen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="257"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="257"/>
         <source>[GeometryPainter]displaySelected</source>
         <translation>Gewählte Form zeigen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="258"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="258"/>
         <source>[GeometryPainter]displayAll</source>
         <translation>Alle Formen zeigen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="259"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="259"/>
         <source>[CropWindow]moveLeft</source>
         <translation>Nach links</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="260"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="260"/>
         <source>[CropWindow]moveRight</source>
         <translation>Nach rechts</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="261"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="261"/>
         <source>[CropWindow]moveUp</source>
         <translation>Nach oben</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="262"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="262"/>
         <source>[CropWindow]moveDown</source>
         <translation>Nach unten</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="272"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="272"/>
         <source>Shortcut Title</source>
         <translation>Tastenkürzel</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="328"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="328"/>
         <source>KEY_PgU</source>
         <translation>Bild auf</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="329"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="329"/>
         <source>KEY_PgD</source>
         <translation>Bild ab</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="330"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="330"/>
         <source>KEY_Up</source>
         <translation>Pfeil hoch</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="331"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="331"/>
         <source>KEY_Down</source>
         <translation>Pfeil runter</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="332"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="332"/>
         <source>KEY_Left</source>
         <translation>Pfeil links</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="333"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="333"/>
         <source>KEY_Right</source>
         <translation>Pfeil rechts</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="334"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="334"/>
         <source>KEY_Shift</source>
         <translation>Umschalt</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="335"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="335"/>
         <source>KEY_Alt</source>
         <translation>Alt</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="336"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="336"/>
         <source>KEY_Ctrl</source>
         <translation>Strg</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="337"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="337"/>
         <source>KEY_Del</source>
         <translation>Entf</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="338"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="338"/>
         <source>KEY_Space</source>
         <translation>Leertaste</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="339"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="339"/>
         <source>KEY_Enter</source>
         <translation>Enter</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="340"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="340"/>
         <source>KEY_Home</source>
         <translation>Pos1</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="341"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="341"/>
         <source>KEY_End</source>
         <translation>Ende</translation>
     </message>
@@ -12798,17 +12798,17 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>HDRStatisticWindow</name>
     <message>
-        <location filename="../gui/hdrstatisticwindow.cpp" line="17"/>
+        <location filename="../gui/windows/hdrstatisticwindow.cpp" line="17"/>
         <source>Statistic Window Title</source>
         <translation>Nutzungsstatistik</translation>
     </message>
     <message>
-        <location filename="../gui/hdrstatisticwindow.cpp" line="33"/>
+        <location filename="../gui/windows/hdrstatisticwindow.cpp" line="33"/>
         <source>Statistic Exit</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrstatisticwindow.cpp" line="35"/>
+        <location filename="../gui/windows/hdrstatisticwindow.cpp" line="35"/>
         <source>tooltip StatistikWindow verlassen</source>
         <translation>Statistikfenster schließen</translation>
     </message>
@@ -12816,62 +12816,62 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>HDRStyleSelectWindow</name>
     <message>
-        <location filename="../gui/hdrstyleselectwindow.cpp" line="70"/>
+        <location filename="../gui/windows/hdrstyleselectwindow.cpp" line="70"/>
         <source>Interface Stil anpassen</source>
         <translation>Interface Stil anpassen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrstyleselectwindow.cpp" line="76"/>
+        <location filename="../gui/windows/hdrstyleselectwindow.cpp" line="76"/>
         <source>Stil anpassen</source>
         <translation>Stil anpassen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrstyleselectwindow.cpp" line="92"/>
+        <location filename="../gui/windows/hdrstyleselectwindow.cpp" line="92"/>
         <source>Tooltip ColorSelectLabel</source>
         <translation>Klicken oder ziehen Sie im Farbfeld, um die Farbe der Oberfläche zu wählen.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrstyleselectwindow.cpp" line="94"/>
+        <location filename="../gui/windows/hdrstyleselectwindow.cpp" line="94"/>
         <source>Tooltip ColorLabel</source>
         <translation>Die gewählte Farbe der Oberfläche.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrstyleselectwindow.cpp" line="101"/>
+        <location filename="../gui/windows/hdrstyleselectwindow.cpp" line="101"/>
         <source>helles Design</source>
         <translation>helles Design</translation>
     </message>
     <message>
-        <location filename="../gui/hdrstyleselectwindow.cpp" line="102"/>
+        <location filename="../gui/windows/hdrstyleselectwindow.cpp" line="102"/>
         <source>Tooltip helles Design</source>
         <translation>Zeigt das Farbfeld in hellen Farben für eine helle Oberfläche.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrstyleselectwindow.cpp" line="105"/>
+        <location filename="../gui/windows/hdrstyleselectwindow.cpp" line="105"/>
         <source>rundes Design</source>
         <translation>rundes Design</translation>
     </message>
     <message>
-        <location filename="../gui/hdrstyleselectwindow.cpp" line="106"/>
+        <location filename="../gui/windows/hdrstyleselectwindow.cpp" line="106"/>
         <source>Tooltip rundes Design</source>
         <translation>Zeichnet Schaltflächen und Rahmen der Oberfläche mit abgerundeten Ecken.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrstyleselectwindow.cpp" line="115"/>
+        <location filename="../gui/windows/hdrstyleselectwindow.cpp" line="115"/>
         <source>Übernehmen</source>
         <translation>Übernehmen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrstyleselectwindow.cpp" line="117"/>
+        <location filename="../gui/windows/hdrstyleselectwindow.cpp" line="117"/>
         <source>tooltip Übernehmen</source>
         <translation>Übernimmt die gewählte Farbe und das Design für die Oberfläche.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrstyleselectwindow.cpp" line="119"/>
+        <location filename="../gui/windows/hdrstyleselectwindow.cpp" line="119"/>
         <source>Verwerfen</source>
         <translation>Verwerfen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrstyleselectwindow.cpp" line="122"/>
+        <location filename="../gui/windows/hdrstyleselectwindow.cpp" line="122"/>
         <source>tooltip Verwerfen</source>
         <translation>Schließt das Fenster, ohne etwas zu ändern.</translation>
     </message>
@@ -12879,42 +12879,42 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>HDRTMStyleWindow</name>
     <message>
-        <location filename="../gui/hdrtmstylewindow.cpp" line="20"/>
+        <location filename="../gui/windows/hdrtmstylewindow.cpp" line="20"/>
         <source>Select a TMStyle Preset</source>
         <translation>Select a TMStyle Preset</translation>
     </message>
     <message>
-        <location filename="../gui/hdrtmstylewindow.cpp" line="23"/>
+        <location filename="../gui/windows/hdrtmstylewindow.cpp" line="23"/>
         <source>Welchen HDR-Stil bevorzugen Sie?</source>
         <translation>Welchen HDR-Stil bevorzugen Sie?</translation>
     </message>
     <message>
-        <location filename="../gui/hdrtmstylewindow.cpp" line="29"/>
+        <location filename="../gui/windows/hdrtmstylewindow.cpp" line="29"/>
         <source>TMStyle 1 Name</source>
         <translation>Natürlich</translation>
     </message>
     <message>
-        <location filename="../gui/hdrtmstylewindow.cpp" line="29"/>
+        <location filename="../gui/windows/hdrtmstylewindow.cpp" line="29"/>
         <source>TMStyle 2 Name</source>
         <translation>Ausgewogen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrtmstylewindow.cpp" line="29"/>
+        <location filename="../gui/windows/hdrtmstylewindow.cpp" line="29"/>
         <source>TMStyle 3 Name</source>
         <translation>Kräftig</translation>
     </message>
     <message>
-        <location filename="../gui/hdrtmstylewindow.cpp" line="30"/>
+        <location filename="../gui/windows/hdrtmstylewindow.cpp" line="30"/>
         <source>TMStyle 4 Name</source>
         <translation>Dramatisch</translation>
     </message>
     <message>
-        <location filename="../gui/hdrtmstylewindow.cpp" line="30"/>
+        <location filename="../gui/windows/hdrtmstylewindow.cpp" line="30"/>
         <source>TMStyle 5 Name</source>
         <translation>Surreal</translation>
     </message>
     <message>
-        <location filename="../gui/hdrtmstylewindow.cpp" line="31"/>
+        <location filename="../gui/windows/hdrtmstylewindow.cpp" line="31"/>
         <source>Tooltip TMStyleButtonPreset auswählen</source>
         <translation>Diesen Stil wählen.</translation>
     </message>
@@ -12922,93 +12922,93 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>HDRTimelineDockWidget</name>
     <message>
-        <location filename="../gui/hdrtimelinedockwidget.cpp" line="171"/>
+        <location filename="../gui/docks/hdrtimelinedockwidget.cpp" line="171"/>
         <source>tooltip Timeline-Punkt einladen</source>
         <translation>Lädt diesen Undo-Punkt; ungespeicherte Änderungen werden vorher als eigener Undo-Punkt gesichert</translation>
     </message>
     <message>
-        <location filename="../gui/hdrtimelinedockwidget.cpp" line="173"/>
+        <location filename="../gui/docks/hdrtimelinedockwidget.cpp" line="173"/>
         <source>tooltip Timeline-Notiz editieren</source>
         <translation>Gibt diesem Undo-Punkt eine Notiz, die statt Datum und Uhrzeit angezeigt wird</translation>
     </message>
     <message>
-        <location filename="../gui/hdrtimelinedockwidget.cpp" line="175"/>
+        <location filename="../gui/docks/hdrtimelinedockwidget.cpp" line="175"/>
         <source>tooltip Timeline-Punkt löschen</source>
         <translation>Löscht diesen Undo-Punkt; die späteren Undo-Punkte rücken nach</translation>
     </message>
     <message>
-        <location filename="../gui/hdrtimelinedockwidget.cpp" line="231"/>
+        <location filename="../gui/docks/hdrtimelinedockwidget.cpp" line="231"/>
         <source>Der Undo-Punkt konnte nicht gelöscht werden, weil sich sein Ordner %1 nicht entfernen ließ.</source>
         <translation>Der Undo-Punkt konnte nicht gelöscht werden, weil sich sein Ordner %1 nicht entfernen ließ.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrtimelinedockwidget.cpp" line="269"/>
+        <location filename="../gui/docks/hdrtimelinedockwidget.cpp" line="269"/>
         <source>Die Undo-Ordner konnten nicht vollständig neu nummeriert werden. Es werden nur noch die ersten %1 Undo-Punkte angezeigt.</source>
         <translation>Die Undo-Ordner konnten nicht vollständig neu nummeriert werden. Es werden nur noch die ersten %1 Undo-Punkte angezeigt.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrtimelinedockwidget.cpp" line="305"/>
+        <location filename="../gui/docks/hdrtimelinedockwidget.cpp" line="305"/>
         <source>Undo-Punkte</source>
         <translation>Undo-Punkte</translation>
     </message>
     <message>
-        <location filename="../gui/hdrtimelinedockwidget.cpp" line="305"/>
-        <location filename="../gui/hdrtimelinedockwidget.cpp" line="395"/>
+        <location filename="../gui/docks/hdrtimelinedockwidget.cpp" line="305"/>
+        <location filename="../gui/docks/hdrtimelinedockwidget.cpp" line="395"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../gui/hdrtimelinedockwidget.cpp" line="381"/>
+        <location filename="../gui/docks/hdrtimelinedockwidget.cpp" line="381"/>
         <source>Löschen eines Undo-Punktes</source>
         <translation>Löschen eines Undo-Punktes</translation>
     </message>
     <message>
-        <location filename="../gui/hdrtimelinedockwidget.cpp" line="382"/>
+        <location filename="../gui/docks/hdrtimelinedockwidget.cpp" line="382"/>
         <source>Soll dieser Undo-Punkt wirklich gelöscht werden?</source>
         <translation>Soll dieser Undo-Punkt wirklich gelöscht werden?</translation>
     </message>
     <message>
-        <location filename="../gui/hdrtimelinedockwidget.cpp" line="382"/>
+        <location filename="../gui/docks/hdrtimelinedockwidget.cpp" line="382"/>
         <source>Ja</source>
         <translation>Ja</translation>
     </message>
     <message>
-        <location filename="../gui/hdrtimelinedockwidget.cpp" line="382"/>
+        <location filename="../gui/docks/hdrtimelinedockwidget.cpp" line="382"/>
         <source>Nein</source>
         <translation>Nein</translation>
     </message>
     <message>
-        <location filename="../gui/hdrtimelinedockwidget.cpp" line="395"/>
+        <location filename="../gui/docks/hdrtimelinedockwidget.cpp" line="395"/>
         <source>Notiz eintragen</source>
         <translation>Notiz eintragen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrtimelinedockwidget.cpp" line="395"/>
+        <location filename="../gui/docks/hdrtimelinedockwidget.cpp" line="395"/>
         <source>Geben Sie eine Notiz ein:</source>
         <translation>Geben Sie eine Notiz ein:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrtimelinedockwidget.cpp" line="396"/>
+        <location filename="../gui/docks/hdrtimelinedockwidget.cpp" line="396"/>
         <source>Abbrechen</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrtimelinedockwidget.cpp" line="407"/>
+        <location filename="../gui/docks/hdrtimelinedockwidget.cpp" line="407"/>
         <source>Die Notiz konnte nicht gespeichert werden (%1). Der Undo-Punkt behält seinen bisherigen Text.</source>
         <translation>Die Notiz konnte nicht gespeichert werden (%1). Der Undo-Punkt behält seinen bisherigen Text.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrtimelinedockwidget.cpp" line="446"/>
+        <location filename="../gui/docks/hdrtimelinedockwidget.cpp" line="446"/>
         <source>Undo-Eintrag</source>
         <translation>Undo-Eintrag</translation>
     </message>
     <message>
-        <location filename="../gui/hdrtimelinedockwidget.cpp" line="446"/>
+        <location filename="../gui/docks/hdrtimelinedockwidget.cpp" line="446"/>
         <source>Undo-Einträge</source>
         <translation>Undo-Einträge</translation>
     </message>
     <message>
-        <location filename="../gui/hdrtimelinedockwidget.cpp" line="453"/>
+        <location filename="../gui/docks/hdrtimelinedockwidget.cpp" line="453"/>
         <source>verfügbar</source>
         <translation>verfügbar</translation>
     </message>
@@ -13016,7 +13016,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>HDRTonemappingListWidget</name>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="326"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_catalogue.cpp" line="326"/>
         <source>hinzufügen</source>
         <translation>hinzufügen</translation>
     </message>
@@ -13024,27 +13024,27 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>HDRWelcomeWindow</name>
     <message>
-        <location filename="../gui/hdrwelcomewindow.cpp" line="24"/>
+        <location filename="../gui/windows/hdrwelcomewindow.cpp" line="24"/>
         <source>Willkommen</source>
         <translation>Willkommen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrwelcomewindow.cpp" line="37"/>
+        <location filename="../gui/windows/hdrwelcomewindow.cpp" line="37"/>
         <source>Fenster immer anzeigen</source>
         <translation>Fenster immer anzeigen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrwelcomewindow.cpp" line="38"/>
+        <location filename="../gui/windows/hdrwelcomewindow.cpp" line="38"/>
         <source>tooltip Checkbox immer anzeigen</source>
         <translation>Zeigt dieses Fenster bei jedem Programmstart.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrwelcomewindow.cpp" line="44"/>
+        <location filename="../gui/windows/hdrwelcomewindow.cpp" line="44"/>
         <source>Schließen</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrwelcomewindow.cpp" line="46"/>
+        <location filename="../gui/windows/hdrwelcomewindow.cpp" line="46"/>
         <source>Welcome verlassen</source>
         <translation>Willkommensfenster schließen</translation>
     </message>
@@ -15556,10 +15556,10 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Arvello</translation>
     </message>
     <message>
-        <location filename="../gui/addoncommands.cpp" line="36"/>
-        <location filename="../gui/hdraboutwindow.cpp" line="60"/>
-        <location filename="../gui/hdrbenchmarkwindow.cpp" line="321"/>
-        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="168"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="36"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_gallery.cpp" line="168"/>
+        <location filename="../gui/windows/hdraboutwindow.cpp" line="60"/>
+        <location filename="../gui/windows/hdrbenchmarkwindow.cpp" line="321"/>
         <location filename="../model/imagefileoutput.cpp" line="652"/>
         <location filename="../model/programversion.h" line="43"/>
         <location filename="../model/versioncheck.cpp" line="25"/>
@@ -15571,8 +15571,8 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Nevko</translation>
     </message>
     <message>
-        <location filename="../gui/addoncommands.cpp" line="36"/>
-        <location filename="../gui/hdraboutwindow.cpp" line="61"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="36"/>
+        <location filename="../gui/windows/hdraboutwindow.cpp" line="61"/>
         <location filename="../model/imagefileoutput.cpp" line="654"/>
         <location filename="../model/programversion.h" line="44"/>
         <location filename="../model/versioncheck.cpp" line="26"/>
@@ -15628,8 +15628,8 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Focus-Stack Erzeugung</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="308"/>
-        <location filename="../gui/framestacking.cpp" line="553"/>
+        <location filename="../gui/commands/framestacking.cpp" line="308"/>
+        <location filename="../gui/commands/framestacking.cpp" line="553"/>
         <source>Bildsequenz Stapeln</source>
         <translation>Bildsequenz Stapeln</translation>
     </message>
@@ -15729,7 +15729,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Textur erzeugen</translation>
     </message>
     <message>
-        <location filename="../gui/stencilpainter.cpp" line="627"/>
+        <location filename="../gui/painters/stencilpainter.cpp" line="627"/>
         <source>Neuberechnung</source>
         <translation>Neuberechnung</translation>
     </message>
@@ -16115,7 +16115,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Zoom nachträglich ausgerichtet</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbenchmarkwindow.cpp" line="311"/>
+        <location filename="../gui/windows/hdrbenchmarkwindow.cpp" line="311"/>
         <source>Megapixel/Sekunde</source>
         <translation>Megapixel/Sekunde</translation>
     </message>
@@ -16123,62 +16123,62 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>_QListWidget</name>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="575"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editor.cpp" line="575"/>
         <source>aktivieren</source>
         <translation>aktivieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="576"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editor.cpp" line="576"/>
         <source>deaktivieren</source>
         <translation>deaktivieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="577"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editor.cpp" line="577"/>
         <source>m_pFilterAllActivateAct</source>
         <translation>alle Filter aktivieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="578"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editor.cpp" line="578"/>
         <source>m_pFilterAllToggleAct</source>
         <translation>alle bis hierher aktivieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="579"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editor.cpp" line="579"/>
         <source>m_pFilterAllSingleAct</source>
         <translation>nur diesen aktivieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="580"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editor.cpp" line="580"/>
         <source>m_pFilterAllDeactivateAct</source>
         <translation>alle Filter deaktivieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="581"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editor.cpp" line="581"/>
         <source>kopieren</source>
         <translation>kopieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="582"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editor.cpp" line="582"/>
         <source>zurücksetzen</source>
         <translation>zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="583"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editor.cpp" line="583"/>
         <source>zum Listenanfang</source>
         <translation>zum Listenanfang</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="584"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editor.cpp" line="584"/>
         <source>zum Listenende</source>
         <translation>zum Listenende</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="585"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editor.cpp" line="585"/>
         <source>entfernen</source>
         <translation>entfernen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="586"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editor.cpp" line="586"/>
         <source>alle entfernen</source>
         <translation>alle entfernen</translation>
     </message>
@@ -16186,7 +16186,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>_QListWidgetWithContextMenu</name>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="202"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="202"/>
         <source>zurücksetzen</source>
         <translation>zurücksetzen</translation>
     </message>
@@ -16194,52 +16194,52 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>_QPreviewLabel</name>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="58"/>
+        <location filename="../gui/views/previewlabel.cpp" line="58"/>
         <source>Vorschaubilder werden erzeugt</source>
         <translation>Vorschaubilder werden erzeugt</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="60"/>
+        <location filename="../gui/views/previewlabel.cpp" line="60"/>
         <source>Galerie wird erstellt</source>
         <translation>Galerie wird erstellt</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="70"/>
+        <location filename="../gui/views/previewlabel.cpp" line="70"/>
         <source>Bitte einen Moment Geduld</source>
         <translation>Bitte einen Moment Geduld</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="72"/>
+        <location filename="../gui/views/previewlabel.cpp" line="72"/>
         <source>ESC zum abbrechen</source>
         <translation>ESC zum abbrechen</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="87"/>
+        <location filename="../gui/views/previewlabel.cpp" line="87"/>
         <source>Sekunden</source>
         <translation>Sekunden</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="90"/>
+        <location filename="../gui/views/previewlabel.cpp" line="90"/>
         <source>Minuten</source>
         <translation>Minuten</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="92"/>
+        <location filename="../gui/views/previewlabel.cpp" line="92"/>
         <source>Minute</source>
         <translation>Minute</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="95"/>
+        <location filename="../gui/views/previewlabel.cpp" line="95"/>
         <source>verbleibende Berechnungszeit</source>
         <translation>verbleibende Berechnungszeit</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="100"/>
+        <location filename="../gui/views/previewlabel.cpp" line="100"/>
         <source>Geisterbild Optimierung wird durchgeführt</source>
         <translation>Geisterbild Optimierung wird durchgeführt</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="291"/>
+        <location filename="../gui/views/previewlabel.cpp" line="291"/>
         <source>Leertaste zum stoppen</source>
         <translation>Leertaste zum stoppen</translation>
     </message>

@@ -4,42 +4,42 @@
 <context>
     <name>Benchmark</name>
     <message>
-        <location filename="../gui/hdrbenchmarkwindow.cpp" line="37"/>
+        <location filename="../gui/windows/hdrbenchmarkwindow.cpp" line="37"/>
         <source>Zeichnung</source>
         <translation>Dessin</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbenchmarkwindow.cpp" line="37"/>
+        <location filename="../gui/windows/hdrbenchmarkwindow.cpp" line="37"/>
         <source>Geometrie</source>
         <translation>Géométrie</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbenchmarkwindow.cpp" line="38"/>
+        <location filename="../gui/windows/hdrbenchmarkwindow.cpp" line="38"/>
         <source>Details extrahieren</source>
         <translation>Extraire les détails</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbenchmarkwindow.cpp" line="38"/>
+        <location filename="../gui/windows/hdrbenchmarkwindow.cpp" line="38"/>
         <source>Farbtöne</source>
         <translation>Teintes</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbenchmarkwindow.cpp" line="39"/>
+        <location filename="../gui/windows/hdrbenchmarkwindow.cpp" line="39"/>
         <source>Licht-Tuner</source>
         <translation>Réglage de la lumière</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbenchmarkwindow.cpp" line="294"/>
+        <location filename="../gui/windows/hdrbenchmarkwindow.cpp" line="294"/>
         <source>Benchmark</source>
         <translation>Banc d&apos;essai</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbenchmarkwindow.cpp" line="318"/>
+        <location filename="../gui/windows/hdrbenchmarkwindow.cpp" line="318"/>
         <source>Ihr Ergebnis</source>
         <translation>Votre résultat</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbenchmarkwindow.cpp" line="322"/>
+        <location filename="../gui/windows/hdrbenchmarkwindow.cpp" line="322"/>
         <source>Marks</source>
         <translation>Points</translation>
     </message>
@@ -47,47 +47,47 @@
 <context>
     <name>CCompareDockWidget</name>
     <message>
-        <location filename="../gui/comparedockwidget.cpp" line="193"/>
+        <location filename="../gui/docks/comparedockwidget.cpp" line="193"/>
         <source>Compare Window</source>
         <translation>Fenêtre de comparaison</translation>
     </message>
     <message>
-        <location filename="../gui/comparedockwidget.cpp" line="236"/>
+        <location filename="../gui/docks/comparedockwidget.cpp" line="236"/>
         <source>tooltip Compare Window Vertikal</source>
         <translation>Séparation verticale : la première image à gauche, la seconde à droite. Faites glisser la ligne dans l&apos;image.</translation>
     </message>
     <message>
-        <location filename="../gui/comparedockwidget.cpp" line="236"/>
+        <location filename="../gui/docks/comparedockwidget.cpp" line="236"/>
         <source>tooltip Compare Window Horizontal</source>
         <translation>Séparation horizontale : la première image en haut, la seconde en bas.</translation>
     </message>
     <message>
-        <location filename="../gui/comparedockwidget.cpp" line="237"/>
+        <location filename="../gui/docks/comparedockwidget.cpp" line="237"/>
         <source>tooltip Compare Window Diagonal1</source>
         <translation>Séparation diagonale du coin supérieur droit au coin inférieur gauche.</translation>
     </message>
     <message>
-        <location filename="../gui/comparedockwidget.cpp" line="237"/>
+        <location filename="../gui/docks/comparedockwidget.cpp" line="237"/>
         <source>tooltip Compare Window Diagonal2</source>
         <translation>Séparation diagonale du coin supérieur gauche au coin inférieur droit.</translation>
     </message>
     <message>
-        <location filename="../gui/comparedockwidget.cpp" line="246"/>
+        <location filename="../gui/docks/comparedockwidget.cpp" line="246"/>
         <source>tooltip Compare Window Buffer Flip</source>
         <translation>Échange les côtés des deux images.</translation>
     </message>
     <message>
-        <location filename="../gui/comparedockwidget.cpp" line="267"/>
+        <location filename="../gui/docks/comparedockwidget.cpp" line="267"/>
         <source>tooltip Compare Window Luminance Toggle</source>
         <translation>Hachure, dans les deux images, les luminances que les seuils ci-dessous sélectionnent.</translation>
     </message>
     <message>
-        <location filename="../gui/comparedockwidget.cpp" line="272"/>
+        <location filename="../gui/docks/comparedockwidget.cpp" line="272"/>
         <source>tooltip Compare Window Luminance Mode</source>
         <translation>Luminances choisies : proches d&apos;un des seuils, entre les seuils ou en dehors.</translation>
     </message>
     <message>
-        <location filename="../gui/comparedockwidget.cpp" line="280"/>
+        <location filename="../gui/docks/comparedockwidget.cpp" line="280"/>
         <source>tooltip Compare Window Luminance Thresholds</source>
         <translation>Seuils de luminance inférieur et supérieur. Faites glisser les repères ; un double-clic réinitialise un repère.</translation>
     </message>
@@ -95,37 +95,37 @@
 <context>
     <name>CCropWindow</name>
     <message>
-        <location filename="../gui/cropwindow.cpp" line="86"/>
+        <location filename="../gui/windows/cropwindow.cpp" line="86"/>
         <source>Crop Window Exposure Series Title</source>
         <translation>Recadrer la série d&apos;expositions</translation>
     </message>
     <message>
-        <location filename="../gui/cropwindow.cpp" line="86"/>
+        <location filename="../gui/windows/cropwindow.cpp" line="86"/>
         <source>Crop Window Title</source>
         <translation>Recadrer l&apos;image</translation>
     </message>
     <message>
-        <location filename="../gui/cropcontrols.cpp" line="421"/>
+        <location filename="../gui/windows/cropcontrols.cpp" line="421"/>
         <source>Texteingabe</source>
         <translation>Légende</translation>
     </message>
     <message>
-        <location filename="../gui/cropcontrols.cpp" line="533"/>
+        <location filename="../gui/windows/cropcontrols.cpp" line="533"/>
         <source>Reset</source>
         <translation>Réinitialiser</translation>
     </message>
     <message>
-        <location filename="../gui/cropcontrols.cpp" line="554"/>
+        <location filename="../gui/windows/cropcontrols.cpp" line="554"/>
         <source>Abbrechen</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../gui/cropcontrols.cpp" line="564"/>
+        <location filename="../gui/windows/cropcontrols.cpp" line="564"/>
         <source>Speichern</source>
         <translation>Enregistrer</translation>
     </message>
     <message>
-        <location filename="../gui/cropcontrols.cpp" line="570"/>
+        <location filename="../gui/windows/cropcontrols.cpp" line="570"/>
         <source>Übernehmen</source>
         <translation>Appliquer</translation>
     </message>
@@ -388,35 +388,35 @@
         <translation>Projet chargé</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="581"/>
+        <location filename="../gui/commands/framestacking.cpp" line="581"/>
         <source>Bildsequenz stapeln</source>
         <translation>Empiler une séquence d&apos;images</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="582"/>
+        <location filename="../gui/commands/framestacking.cpp" line="582"/>
         <source>Welche Art von Bildern wollen Sie stapeln?</source>
         <translation>Quel type d&apos;images voulez-vous empiler ?</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="583"/>
+        <location filename="../gui/commands/framestacking.cpp" line="583"/>
         <source>Darkframes</source>
         <translation>Images noires</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="584"/>
+        <location filename="../gui/commands/framestacking.cpp" line="584"/>
         <source>Flatframes</source>
         <translation>Images de plage uniforme</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="585"/>
+        <location filename="../gui/commands/framestacking.cpp" line="585"/>
         <source>Lightframes</source>
         <translation>Images brutes</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="586"/>
-        <location filename="../gui/usertexturecommands.cpp" line="54"/>
-        <location filename="../gui/usertexturecommands.cpp" line="63"/>
-        <location filename="../gui/usertexturecommands.cpp" line="73"/>
+        <location filename="../gui/commands/framestacking.cpp" line="586"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="54"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="63"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="73"/>
         <location filename="../app/hdrmainwindow_exposureexport.cpp" line="149"/>
         <source>Abbrechen</source>
         <translation>Annuler</translation>
@@ -453,133 +453,133 @@
         <translation>La texture n&apos;a pas pu être enregistrée.</translation>
     </message>
     <message>
-        <location filename="../gui/usertexturecommands.cpp" line="35"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="35"/>
         <source>Automatischer Kantenangleich</source>
         <translation>Raccord automatique des bords</translation>
     </message>
     <message>
-        <location filename="../gui/usertexturecommands.cpp" line="39"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="39"/>
         <source>Welches Verfahren zum automatischen Kantenangleich soll angewandt werden?</source>
         <translation>Quelle méthode faut-il utiliser pour raccorder automatiquement les bords ?</translation>
     </message>
     <message>
-        <location filename="../gui/usertexturecommands.cpp" line="40"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="40"/>
         <source>Kantenngleich StencilCopy</source>
         <translation>
 
 StencilCopy : des endroits semblables de l&apos;image sont copiés sur les jointures avec un bord doux. La structure est conservée ; idéal pour les motifs irréguliers.</translation>
     </message>
     <message>
-        <location filename="../gui/usertexturecommands.cpp" line="40"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="40"/>
         <source>Kantenngleich Radial</source>
         <translation>
 
 Radial : le centre de l&apos;image reste inchangé ; vers les bords et les coins, il se fond doucement dans une copie décalée.</translation>
     </message>
     <message>
-        <location filename="../gui/usertexturecommands.cpp" line="40"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="40"/>
         <source>Kantenngleich Symmetrie</source>
         <translation>
 
 Symétrie : chaque moitié de l&apos;image est mélangée à son reflet vers le bord. Les bords se raccordent toujours, mais la texture paraît plus symétrique.</translation>
     </message>
     <message>
-        <location filename="../gui/usertexturecommands.cpp" line="41"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="41"/>
         <source>Kantenngleich Kein</source>
         <translation>
 
 Aucun raccord : l&apos;image est seulement mise à la taille de la texture ; des bords peuvent apparaître là où elle se répète.</translation>
     </message>
     <message>
-        <location filename="../gui/usertexturecommands.cpp" line="46"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="46"/>
         <source>StencilCopy</source>
         <translation>StencilCopy</translation>
     </message>
     <message>
-        <location filename="../gui/usertexturecommands.cpp" line="46"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="46"/>
         <source>Radial</source>
         <translation>Radial</translation>
     </message>
     <message>
-        <location filename="../gui/usertexturecommands.cpp" line="46"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="46"/>
         <source>Symmetrie</source>
         <translation>Symétrie</translation>
     </message>
     <message>
-        <location filename="../gui/usertexturecommands.cpp" line="46"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="46"/>
         <source>Kein Kantenangleich</source>
         <translation>Aucun raccord</translation>
     </message>
     <message>
-        <location filename="../gui/usertexturecommands.cpp" line="60"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="60"/>
         <source>Strukturgröße</source>
         <translation>Taille des structures</translation>
     </message>
     <message>
-        <location filename="../gui/usertexturecommands.cpp" line="61"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="61"/>
         <source>Welche Art von Strukturen wollen Sie angleichen?</source>
         <translation>Quel type de structures voulez-vous raccorder ?</translation>
     </message>
     <message>
-        <location filename="../gui/usertexturecommands.cpp" line="61"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="61"/>
         <source>Infotext sehr feine Strukturen</source>
         <translation>
 
 structures très fines : petites zones copiées, par exemple pour le sable, le crépi ou le papier.</translation>
     </message>
     <message>
-        <location filename="../gui/usertexturecommands.cpp" line="62"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="62"/>
         <source>Infotext feine Strukturen</source>
         <translation>
 
 structures fines : zones copiées moyennes, par exemple pour le tissu, l&apos;herbe ou l&apos;écorce.</translation>
     </message>
     <message>
-        <location filename="../gui/usertexturecommands.cpp" line="62"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="62"/>
         <source>Infotext grobe Strukturen</source>
         <translation>
 
 structures grossières : grandes zones copiées, par exemple pour les pierres, les nuages ou les feuilles.</translation>
     </message>
     <message>
-        <location filename="../gui/usertexturecommands.cpp" line="63"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="63"/>
         <source>sehr feine Strukturen</source>
         <translation>structures très fines</translation>
     </message>
     <message>
-        <location filename="../gui/usertexturecommands.cpp" line="63"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="63"/>
         <source>feine Strukturen</source>
         <translation>structures fines</translation>
     </message>
     <message>
-        <location filename="../gui/usertexturecommands.cpp" line="63"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="63"/>
         <source>grobe Strukturen</source>
         <translation>structures grossières</translation>
     </message>
     <message>
-        <location filename="../gui/usertexturecommands.cpp" line="70"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="70"/>
         <source>Helligkeitsangleich</source>
         <translation>Égalisation de la luminosité</translation>
     </message>
     <message>
-        <location filename="../gui/usertexturecommands.cpp" line="71"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="71"/>
         <source>Soll ein automatischer Helligkeitsangleich durchgeführt werden?</source>
         <translation>Faut-il égaliser automatiquement la luminosité ?</translation>
     </message>
     <message>
-        <location filename="../gui/usertexturecommands.cpp" line="72"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="72"/>
         <source>Infotext automatischer Helligkeitsangleich</source>
         <translation>
 
 L&apos;égalisation compense les grandes différences de luminosité (par exemple une baisse de lumière d&apos;un côté), afin que la texture se répète sans zones claires et sombres.</translation>
     </message>
     <message>
-        <location filename="../gui/usertexturecommands.cpp" line="73"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="73"/>
         <source>Helligkeit angleichen</source>
         <translation>Égaliser la luminosité</translation>
     </message>
     <message>
-        <location filename="../gui/usertexturecommands.cpp" line="73"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="73"/>
         <source>nicht angleichen</source>
         <translation>Ne pas égaliser</translation>
     </message>
@@ -607,27 +607,27 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>CGePaBottomControls</name>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="149"/>
+        <location filename="../gui/painters/geometrypaintercontrols.cpp" line="149"/>
         <source>Reset</source>
         <translation>Réinitialiser</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="211"/>
+        <location filename="../gui/painters/geometrypaintercontrols.cpp" line="211"/>
         <source>Beenden</source>
         <translation>Terminer</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="301"/>
+        <location filename="../gui/painters/geometrypaintercontrols.cpp" line="301"/>
         <source>Darstellung stark</source>
         <translation>Ombrage fort</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="301"/>
+        <location filename="../gui/painters/geometrypaintercontrols.cpp" line="301"/>
         <source>Darstellung normal</source>
         <translation>Ombrage normal</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="301"/>
+        <location filename="../gui/painters/geometrypaintercontrols.cpp" line="301"/>
         <source>Darstellung schwach</source>
         <translation>Ombrage faible</translation>
     </message>
@@ -635,47 +635,47 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>CGePaTopControls</name>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="74"/>
+        <location filename="../gui/painters/geometrypaintercontrols.cpp" line="74"/>
         <source>Rundung</source>
         <translation>Arrondi</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="74"/>
+        <location filename="../gui/painters/geometrypaintercontrols.cpp" line="74"/>
         <source>Raute</source>
         <translation>Losange</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="74"/>
+        <location filename="../gui/painters/geometrypaintercontrols.cpp" line="74"/>
         <source>Rechteck</source>
         <translation>Rectangle</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="76"/>
+        <location filename="../gui/painters/geometrypaintercontrols.cpp" line="76"/>
         <source>Schärfe</source>
         <translation>Netteté</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="76"/>
+        <location filename="../gui/painters/geometrypaintercontrols.cpp" line="76"/>
         <source>Weich</source>
         <translation>Doux</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="76"/>
+        <location filename="../gui/painters/geometrypaintercontrols.cpp" line="76"/>
         <source>Scharf</source>
         <translation>Net</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="78"/>
+        <location filename="../gui/painters/geometrypaintercontrols.cpp" line="78"/>
         <source>Stärke</source>
         <translation>Intensité</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="78"/>
+        <location filename="../gui/painters/geometrypaintercontrols.cpp" line="78"/>
         <source>Gering</source>
         <translation>Faible</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="78"/>
+        <location filename="../gui/painters/geometrypaintercontrols.cpp" line="78"/>
         <source>Hoch</source>
         <translation>Forte</translation>
     </message>
@@ -683,107 +683,107 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>CGeometryPainter</name>
     <message>
-        <location filename="../gui/geometrypainter.cpp" line="53"/>
+        <location filename="../gui/painters/geometrypainter.cpp" line="53"/>
         <source>Geometry Painter</source>
         <translation>Peintre de formes</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypainter.cpp" line="174"/>
+        <location filename="../gui/painters/geometrypainter.cpp" line="174"/>
         <source>Alle Geometrien löschen</source>
         <translation>Supprimer toutes les formes</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypainter.cpp" line="174"/>
+        <location filename="../gui/painters/geometrypainter.cpp" line="174"/>
         <source>Sollen alle Geometrien wirklich gelöscht werden?</source>
         <translation>Voulez-vous vraiment supprimer toutes les formes ?</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypainter.cpp" line="175"/>
+        <location filename="../gui/painters/geometrypainter.cpp" line="175"/>
         <source>Ja</source>
         <translation>Oui</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypainter.cpp" line="175"/>
+        <location filename="../gui/painters/geometrypainter.cpp" line="175"/>
         <source>Nein</source>
         <translation>Non</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="74"/>
+        <location filename="../gui/painters/geometrypaintercontrols.cpp" line="74"/>
         <source>tooltip Geometry Window Exponent</source>
         <translation>Contour de la forme : du losange à l&apos;ellipse puis au rectangle.</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="76"/>
+        <location filename="../gui/painters/geometrypaintercontrols.cpp" line="76"/>
         <source>tooltip Geometry Window Sharpness</source>
         <translation>Dureté du bord : transition douce ou arête nette.</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="78"/>
+        <location filename="../gui/painters/geometrypaintercontrols.cpp" line="78"/>
         <source>tooltip Geometry Window Intensity</source>
         <translation>Intensité de la forme sélectionnée.</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="151"/>
+        <location filename="../gui/painters/geometrypaintercontrols.cpp" line="151"/>
         <source>tooltip Geometry Window Reset</source>
         <translation>Supprime toutes les formes.</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="158"/>
+        <location filename="../gui/painters/geometrypaintercontrols.cpp" line="158"/>
         <source>tooltip Geometry Window Add Positive</source>
         <translation>Ajoute une forme dans laquelle l&apos;effet agit.</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="160"/>
+        <location filename="../gui/painters/geometrypaintercontrols.cpp" line="160"/>
         <source>tooltip Geometry Window Add Negative</source>
         <translation>Ajoute une forme qui exclut l&apos;effet.</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="163"/>
+        <location filename="../gui/painters/geometrypaintercontrols.cpp" line="163"/>
         <source>tooltip Geometry Window Invert Selected</source>
         <translation>Inverse la forme sélectionnée (positive et négative).</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="165"/>
+        <location filename="../gui/painters/geometrypaintercontrols.cpp" line="165"/>
         <source>tooltip Geometry Window Duplicate Selected</source>
         <translation>Duplique la forme sélectionnée au centre de l&apos;image.</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="167"/>
+        <location filename="../gui/painters/geometrypaintercontrols.cpp" line="167"/>
         <source>tooltip Geometry Window Delete Selected</source>
         <translation>Supprime la forme sélectionnée.</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="170"/>
+        <location filename="../gui/painters/geometrypaintercontrols.cpp" line="170"/>
         <source>tooltip Geometry Window Invert All</source>
         <translation>Inverse toutes les formes.</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="174"/>
+        <location filename="../gui/painters/geometrypaintercontrols.cpp" line="174"/>
         <source>tooltip Geometry Window Display Geometries None</source>
         <translation>Affiche l&apos;image sans ombrage.</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="175"/>
+        <location filename="../gui/painters/geometrypaintercontrols.cpp" line="175"/>
         <source>tooltip Geometry Window Display Geometries Single</source>
         <translation>Ombre la forme sélectionnée et celle sous le pointeur. Clic droit : intensité de l&apos;ombrage.</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="176"/>
+        <location filename="../gui/painters/geometrypaintercontrols.cpp" line="176"/>
         <source>tooltip Geometry Window Display Geometries All</source>
         <translation>Ombre toutes les formes. Clic droit : intensité de l&apos;ombrage.</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="193"/>
+        <location filename="../gui/painters/geometrypaintercontrols.cpp" line="193"/>
         <source>tooltip Geometry Window Select Next Geometry</source>
         <translation>Sélectionne la forme suivante.</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="195"/>
+        <location filename="../gui/painters/geometrypaintercontrols.cpp" line="195"/>
         <source>tooltip Geometry Window Select Previous Geometry</source>
         <translation>Sélectionne la forme précédente.</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="213"/>
+        <location filename="../gui/painters/geometrypaintercontrols.cpp" line="213"/>
         <source>tooltip Geometry Window Beenden</source>
         <translation>Ferme la fenêtre ; toutes les modifications sont déjà appliquées.</translation>
     </message>
@@ -820,17 +820,17 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>CRawModule</name>
     <message>
-        <location filename="../gui/rawmodule.cpp" line="45"/>
+        <location filename="../gui/raw/rawmodule.cpp" line="45"/>
         <source>Raw Adjust Window</source>
         <translation>Réglage RAW</translation>
     </message>
     <message>
-        <location filename="../gui/rawmodule.cpp" line="247"/>
+        <location filename="../gui/raw/rawmodule.cpp" line="247"/>
         <source>Einstellungen zurücksetzen</source>
         <translation>Réinitialiser les réglages</translation>
     </message>
     <message>
-        <location filename="../gui/rawmodule.cpp" line="248"/>
+        <location filename="../gui/raw/rawmodule.cpp" line="248"/>
         <source>Sollen alle Einstellungen auf Standardwerte zurückgesetzt werden?</source>
         <translation>Réinitialiser tous les réglages à leurs valeurs par défaut ?</translation>
     </message>
@@ -861,17 +861,17 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>CRawModuleColorPicker</name>
     <message>
-        <location filename="../gui/rawmodulecustom.cpp" line="95"/>
+        <location filename="../gui/raw/rawmodulecustom.cpp" line="95"/>
         <source>Farbe</source>
         <translation>Couleur</translation>
     </message>
     <message>
-        <location filename="../gui/rawmodulecustom.cpp" line="97"/>
+        <location filename="../gui/raw/rawmodulecustom.cpp" line="97"/>
         <source>tooltip Raw Adjust Window Weißabgleich Farbe Pipette</source>
         <translation>Prélever la couleur de la balance des blancs dans l&apos;aperçu : cliquer sur une zone grise ou blanche neutre.</translation>
     </message>
     <message>
-        <location filename="../gui/rawmodulecustom.cpp" line="102"/>
+        <location filename="../gui/raw/rawmodulecustom.cpp" line="102"/>
         <source>tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen</source>
         <translation>Rétablit la couleur de la balance des blancs du profil chargé.</translation>
     </message>
@@ -879,27 +879,27 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>CRawModuleControls</name>
     <message>
-        <location filename="../gui/rawmodulecontrols.cpp" line="305"/>
+        <location filename="../gui/raw/rawmodulecontrols.cpp" line="305"/>
         <source>tooltip Raw Adjust Window Group Defaults</source>
         <translation>Rétablit toutes les valeurs de cette section à leur valeur par défaut.</translation>
     </message>
     <message>
-        <location filename="../gui/rawmodulecontrols.cpp" line="551"/>
+        <location filename="../gui/raw/rawmodulecontrols.cpp" line="551"/>
         <source>Bereich zurücksetzen</source>
         <translation>Réinitialiser la section</translation>
     </message>
     <message>
-        <location filename="../gui/rawmodulecontrols.cpp" line="552"/>
+        <location filename="../gui/raw/rawmodulecontrols.cpp" line="552"/>
         <source>Sollen die Einstellungen von diesem Bereich auf Standardwerte zurückgesetzt werden?</source>
         <translation>Réinitialiser les réglages de cette section à leurs valeurs par défaut ?</translation>
     </message>
     <message>
-        <location filename="../gui/rawmodulecontrols.cpp" line="554"/>
+        <location filename="../gui/raw/rawmodulecontrols.cpp" line="554"/>
         <source>Ja</source>
         <translation>Oui</translation>
     </message>
     <message>
-        <location filename="../gui/rawmodulecontrols.cpp" line="554"/>
+        <location filename="../gui/raw/rawmodulecontrols.cpp" line="554"/>
         <source>Nein</source>
         <translation>Non</translation>
     </message>
@@ -907,7 +907,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>CRawModuleExposure</name>
     <message>
-        <location filename="../gui/rawmoduleexposures.cpp" line="93"/>
+        <location filename="../gui/raw/rawmoduleexposures.cpp" line="93"/>
         <source>Masterbild</source>
         <translation>Image maîtresse</translation>
     </message>
@@ -915,37 +915,37 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>CRawModuleGridControl</name>
     <message>
-        <location filename="../gui/rawmodulecustom.cpp" line="187"/>
+        <location filename="../gui/raw/rawmodulecustom.cpp" line="187"/>
         <source>tooltip Raw Adjust Window Grid</source>
         <translation>Affiche ou masque une grille d&apos;aide sur l&apos;aperçu.</translation>
     </message>
     <message>
-        <location filename="../gui/rawmodulecustom.cpp" line="194"/>
+        <location filename="../gui/raw/rawmodulecustom.cpp" line="194"/>
         <source>Größe</source>
         <translation>Taille</translation>
     </message>
     <message>
-        <location filename="../gui/rawmodulecustom.cpp" line="194"/>
+        <location filename="../gui/raw/rawmodulecustom.cpp" line="194"/>
         <source>tooltip Raw Adjust Window Grid Size</source>
         <translation>Espacement des lignes de la grille.</translation>
     </message>
     <message>
-        <location filename="../gui/rawmodulecustom.cpp" line="195"/>
+        <location filename="../gui/raw/rawmodulecustom.cpp" line="195"/>
         <source>Sichtbarkeit</source>
         <translation>Visibilité</translation>
     </message>
     <message>
-        <location filename="../gui/rawmodulecustom.cpp" line="195"/>
+        <location filename="../gui/raw/rawmodulecustom.cpp" line="195"/>
         <source>tooltip Raw Adjust Window Grid Visibility</source>
         <translation>Opacité des lignes de la grille.</translation>
     </message>
     <message>
-        <location filename="../gui/rawmodulecustom.cpp" line="210"/>
+        <location filename="../gui/raw/rawmodulecustom.cpp" line="210"/>
         <source>-</source>
         <translation>-</translation>
     </message>
     <message>
-        <location filename="../gui/rawmodulecustom.cpp" line="210"/>
+        <location filename="../gui/raw/rawmodulecustom.cpp" line="210"/>
         <source>+</source>
         <translation>+</translation>
     </message>
@@ -1006,22 +1006,22 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>CRawModuleLowerControls</name>
     <message>
-        <location filename="../gui/rawmoduleselector.cpp" line="116"/>
+        <location filename="../gui/raw/rawmoduleselector.cpp" line="116"/>
         <source>Anwenden</source>
         <translation>Appliquer</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduleselector.cpp" line="119"/>
+        <location filename="../gui/raw/rawmoduleselector.cpp" line="119"/>
         <source>tooltip Raw Adjust Window Anwenden</source>
         <translation>Développe toutes les images de la série avec ces réglages et ferme la fenêtre.</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduleselector.cpp" line="123"/>
+        <location filename="../gui/raw/rawmoduleselector.cpp" line="123"/>
         <source>Schließen</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduleselector.cpp" line="125"/>
+        <location filename="../gui/raw/rawmoduleselector.cpp" line="125"/>
         <source>tooltip Raw Adjust Window Schließen</source>
         <translation>Ferme la fenêtre sans modifier les images.</translation>
     </message>
@@ -1029,42 +1029,42 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>CRawModuleOptions</name>
     <message>
-        <location filename="../gui/rawmoduletop.cpp" line="163"/>
+        <location filename="../gui/raw/rawmoduletop.cpp" line="163"/>
         <source>tooltip Raw Adjust Window Preview Mode</source>
         <translation>Mode aperçu : calculer l&apos;aperçu à partir de la copie réduite de l&apos;image (plus rapide).</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduletop.cpp" line="166"/>
+        <location filename="../gui/raw/rawmoduletop.cpp" line="166"/>
         <source>tooltip Raw Adjust Window Smooth Transform</source>
         <translation>Lisser l&apos;aperçu lors de sa mise à l&apos;échelle.</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduletop.cpp" line="170"/>
+        <location filename="../gui/raw/rawmoduletop.cpp" line="170"/>
         <source>Zoom</source>
         <translation>Zoom</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduletop.cpp" line="171"/>
+        <location filename="../gui/raw/rawmoduletop.cpp" line="171"/>
         <source>tooltip Raw Adjust Window Zoom</source>
         <translation>Agrandissement de l&apos;aperçu.</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduletop.cpp" line="177"/>
+        <location filename="../gui/raw/rawmoduletop.cpp" line="177"/>
         <source>Helligkeit</source>
         <translation>Luminosité</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduletop.cpp" line="178"/>
+        <location filename="../gui/raw/rawmoduletop.cpp" line="178"/>
         <source>tooltip Raw Adjust Window Brightness</source>
         <translation>Luminosité de l&apos;affichage de l&apos;aperçu ; ne modifie aucune valeur RAW.</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduletop.cpp" line="193"/>
+        <location filename="../gui/raw/rawmoduletop.cpp" line="193"/>
         <source>-</source>
         <translation>-</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduletop.cpp" line="193"/>
+        <location filename="../gui/raw/rawmoduletop.cpp" line="193"/>
         <source>+</source>
         <translation>+</translation>
     </message>
@@ -1072,149 +1072,149 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>CRawModuleProfileControls</name>
     <message>
-        <location filename="../gui/rawmoduleprofiles.cpp" line="39"/>
+        <location filename="../gui/raw/rawmoduleprofiles.cpp" line="39"/>
         <source>Ja</source>
         <translation>Oui</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduleprofiles.cpp" line="40"/>
+        <location filename="../gui/raw/rawmoduleprofiles.cpp" line="40"/>
         <source>Nein</source>
         <translation>Non</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduleprofiles.cpp" line="45"/>
+        <location filename="../gui/raw/rawmoduleprofiles.cpp" line="45"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduleprofiles.cpp" line="46"/>
+        <location filename="../gui/raw/rawmoduleprofiles.cpp" line="46"/>
         <source>Abbrechen</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduleprofiles.cpp" line="55"/>
+        <location filename="../gui/raw/rawmoduleprofiles.cpp" line="55"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduleprofiles.cpp" line="96"/>
+        <location filename="../gui/raw/rawmoduleprofiles.cpp" line="96"/>
         <source>tooltip Raw Adjust Window Add User Profile</source>
         <translation>Ajouter un profil utilisateur avec les valeurs par défaut.</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduleprofiles.cpp" line="100"/>
-        <location filename="../gui/rawmoduleprofiles.cpp" line="232"/>
+        <location filename="../gui/raw/rawmoduleprofiles.cpp" line="100"/>
+        <location filename="../gui/raw/rawmoduleprofiles.cpp" line="232"/>
         <source>Profile (%1):</source>
         <translation>Profils (%1) :</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduleprofiles.cpp" line="103"/>
+        <location filename="../gui/raw/rawmoduleprofiles.cpp" line="103"/>
         <source>tooltip Raw Adjust Window Reset To Defaults</source>
         <translation>Rétablir toutes les valeurs par défaut.</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduleprofiles.cpp" line="106"/>
+        <location filename="../gui/raw/rawmoduleprofiles.cpp" line="106"/>
         <source>tooltip Raw Adjust Window Reset To Profile</source>
         <translation>Restaurer les valeurs du profil choisi.</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduleprofiles.cpp" line="113"/>
+        <location filename="../gui/raw/rawmoduleprofiles.cpp" line="113"/>
         <source>tooltip Raw Adjust Window List Of Profiles</source>
         <translation>Profils d&apos;appareil et utilisateur ; clic droit sur une entrée pour d&apos;autres commandes.</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduleprofiles.cpp" line="118"/>
+        <location filename="../gui/raw/rawmoduleprofiles.cpp" line="118"/>
         <source>tooltip Raw Adjust Window Save Profile</source>
         <translation>Enregistrer les valeurs actuelles dans le profil choisi.</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduleprofiles.cpp" line="122"/>
+        <location filename="../gui/raw/rawmoduleprofiles.cpp" line="122"/>
         <source>tooltip Raw Adjust Window Set Auto Profile</source>
         <translation>Choisir le profil d&apos;appareil de la série chargée.</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduleprofiles.cpp" line="291"/>
+        <location filename="../gui/raw/rawmoduleprofiles.cpp" line="291"/>
         <source>Einstellungen zurücksetzen</source>
         <translation>Réinitialiser les réglages</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduleprofiles.cpp" line="292"/>
+        <location filename="../gui/raw/rawmoduleprofiles.cpp" line="292"/>
         <source>Sollen die Einstellungen auf die gespeicherten Werte zurückgesetzt werden?</source>
         <translation>Réinitialiser les réglages aux valeurs enregistrées ?</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduleprofiles.cpp" line="307"/>
+        <location filename="../gui/raw/rawmoduleprofiles.cpp" line="307"/>
         <source>Einstellungen speichern</source>
         <translation>Enregistrer les réglages</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduleprofiles.cpp" line="307"/>
+        <location filename="../gui/raw/rawmoduleprofiles.cpp" line="307"/>
         <source>Sollen die Einstellungen gespeichert werden?</source>
         <translation>Enregistrer les réglages ?</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduleprofiles.cpp" line="317"/>
+        <location filename="../gui/raw/rawmoduleprofiles.cpp" line="317"/>
         <source>Profil speichern</source>
         <translation>Enregistrer le profil</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduleprofiles.cpp" line="317"/>
+        <location filename="../gui/raw/rawmoduleprofiles.cpp" line="317"/>
         <source>Soll das Profil gespeichert werden?</source>
         <translation>Enregistrer le profil ?</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduleprofiles.cpp" line="333"/>
+        <location filename="../gui/raw/rawmoduleprofiles.cpp" line="333"/>
         <source>Information</source>
         <translation>Information</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduleprofiles.cpp" line="333"/>
+        <location filename="../gui/raw/rawmoduleprofiles.cpp" line="333"/>
         <source>Es können keine weiteren User Profile hinzugefügt werden.</source>
         <translation>Impossible d&apos;ajouter d&apos;autres profils utilisateur.</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduleprofiles.cpp" line="337"/>
+        <location filename="../gui/raw/rawmoduleprofiles.cpp" line="337"/>
         <source>User Profil hinzufügen</source>
         <translation>Ajouter un profil utilisateur</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduleprofiles.cpp" line="337"/>
-        <location filename="../gui/rawmoduleprofiles.cpp" line="367"/>
+        <location filename="../gui/raw/rawmoduleprofiles.cpp" line="337"/>
+        <location filename="../gui/raw/rawmoduleprofiles.cpp" line="367"/>
         <source>Vergeben sie einen Namen:</source>
         <translation>Saisissez un nom :</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduleprofiles.cpp" line="337"/>
+        <location filename="../gui/raw/rawmoduleprofiles.cpp" line="337"/>
         <source>Mein Profil</source>
         <translation>Mon profil</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduleprofiles.cpp" line="367"/>
+        <location filename="../gui/raw/rawmoduleprofiles.cpp" line="367"/>
         <source>Profil umbennen</source>
         <translation>Renommer le profil</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduleprofiles.cpp" line="387"/>
+        <location filename="../gui/raw/rawmoduleprofiles.cpp" line="387"/>
         <source>Profil löschen</source>
         <translation>Supprimer le profil</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduleprofiles.cpp" line="387"/>
+        <location filename="../gui/raw/rawmoduleprofiles.cpp" line="387"/>
         <source>Soll das Profil wirklich gelöscht werden?</source>
         <translation>Supprimer vraiment le profil ?</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduleprofiles.cpp" line="412"/>
+        <location filename="../gui/raw/rawmoduleprofiles.cpp" line="412"/>
         <source>Auswählen</source>
         <translation>Sélectionner</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduleprofiles.cpp" line="413"/>
+        <location filename="../gui/raw/rawmoduleprofiles.cpp" line="413"/>
         <source>Umbennen</source>
         <translation>Renommer</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduleprofiles.cpp" line="414"/>
+        <location filename="../gui/raw/rawmoduleprofiles.cpp" line="414"/>
         <source>Löschen</source>
         <translation>Supprimer</translation>
     </message>
@@ -1222,12 +1222,12 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>CRawModuleRotatePicker</name>
     <message>
-        <location filename="../gui/rawmodulecustom.cpp" line="262"/>
+        <location filename="../gui/raw/rawmodulecustom.cpp" line="262"/>
         <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker</source>
         <translation>Prélever la rotation : tracer dans l&apos;aperçu une ligne le long de l&apos;horizon ou d&apos;une verticale.</translation>
     </message>
     <message>
-        <location filename="../gui/rawmodulecustom.cpp" line="272"/>
+        <location filename="../gui/raw/rawmodulecustom.cpp" line="272"/>
         <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker Rotate-Circle</source>
         <translation>Affiche la plage d&apos;angles valide pendant le prélèvement de la rotation.</translation>
     </message>
@@ -1235,12 +1235,12 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>CRawModuleSelector</name>
     <message>
-        <location filename="../gui/rawmoduleselector.cpp" line="56"/>
+        <location filename="../gui/raw/rawmoduleselector.cpp" line="56"/>
         <source>tooltip Raw Adjust Window Category Selector All</source>
         <translation>Afficher toutes les sections.</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduleselector.cpp" line="57"/>
+        <location filename="../gui/raw/rawmoduleselector.cpp" line="57"/>
         <source>tooltip Raw Adjust Window Category Selector %1</source>
         <translation>Afficher uniquement la section « %1 ».</translation>
     </message>
@@ -2299,22 +2299,22 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>CRawModuleTopControls</name>
     <message>
-        <location filename="../gui/rawmoduletop.cpp" line="94"/>
+        <location filename="../gui/raw/rawmoduletop.cpp" line="94"/>
         <source>RGB:</source>
         <translation>RVB :</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduletop.cpp" line="94"/>
+        <location filename="../gui/raw/rawmoduletop.cpp" line="94"/>
         <source>tooltip Raw Adjust Window Mouse Pos Color RGB</source>
         <translation>Couleur sous le pointeur en rouge, vert et bleu (0 à 255).</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduletop.cpp" line="96"/>
+        <location filename="../gui/raw/rawmoduletop.cpp" line="96"/>
         <source>HSL:</source>
         <translation>TSL :</translation>
     </message>
     <message>
-        <location filename="../gui/rawmoduletop.cpp" line="96"/>
+        <location filename="../gui/raw/rawmoduletop.cpp" line="96"/>
         <source>tooltip Raw Adjust Window Mouse Pos Color HSL</source>
         <translation>Couleur sous le pointeur en teinte, saturation et luminosité.</translation>
     </message>
@@ -2322,7 +2322,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>CSRCompareRequest</name>
     <message>
-        <location filename="../gui/srcomparewindow.cpp" line="69"/>
+        <location filename="../gui/windows/srcomparewindow.cpp" line="69"/>
         <source>Vergleichsansicht</source>
         <translation>Vue comparative</translation>
     </message>
@@ -2330,17 +2330,17 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>CSePa_ColorWheel</name>
     <message>
-        <location filename="../gui/separadar.cpp" line="356"/>
+        <location filename="../gui/painters/separadar.cpp" line="356"/>
         <source>tooltip Selective Painter Window Color Wheel Grating</source>
         <translation>Affiche la roue chromatique par paliers.</translation>
     </message>
     <message>
-        <location filename="../gui/separadar.cpp" line="359"/>
+        <location filename="../gui/painters/separadar.cpp" line="359"/>
         <source>Schließen</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../gui/separadar.cpp" line="361"/>
+        <location filename="../gui/painters/separadar.cpp" line="361"/>
         <source>tooltip Selective Painter Window Close Color Wheel</source>
         <translation>Ferme la roue chromatique sans choix.</translation>
     </message>
@@ -2348,27 +2348,27 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>CSePa_MainControls</name>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="493"/>
+        <location filename="../gui/painters/sepacontrols.cpp" line="493"/>
         <source>Selective Painter Window Radar Collapsible Title</source>
         <translation>Vue d&apos;ensemble</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="495"/>
+        <location filename="../gui/painters/sepacontrols.cpp" line="495"/>
         <source>tooltip Selective Painter Window Radar Collapsible</source>
         <translation>L&apos;image entière avec la partie visible : un clic ou un glissement la déplace, la molette zoome.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="508"/>
+        <location filename="../gui/painters/sepacontrols.cpp" line="508"/>
         <source>tooltip Selective Painter Window 1-Zu-1 Zoom</source>
         <translation>Affiche l&apos;image à sa taille d&apos;origine (1:1).</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="510"/>
+        <location filename="../gui/painters/sepacontrols.cpp" line="510"/>
         <source>Zoom</source>
         <translation>Zoom</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="513"/>
+        <location filename="../gui/painters/sepacontrols.cpp" line="513"/>
         <source>tooltip Selective Painter Window Zoom</source>
         <translation>Grossissement de la vue.</translation>
     </message>
@@ -2376,390 +2376,390 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>CSePa_MaskControls</name>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="86"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="86"/>
         <source>Aspect</source>
         <translation>Proportions</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="87"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="87"/>
         <source>tooltip Selective Painter Window Composite Image Aspect</source>
         <translation>Proportions de l&apos;image incrustée.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="89"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="89"/>
         <source>Zoom</source>
         <translation>Zoom</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="90"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="90"/>
         <source>tooltip Selective Painter Window Composite Image Zoom</source>
         <translation>Taille de l&apos;image incrustée.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="92"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="92"/>
         <source>Scroll horizontal</source>
         <translation>Décalage horizontal</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="93"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="93"/>
         <source>tooltip Selective Painter Window Composite Image Scroll Horizontal</source>
         <translation>Déplacer l&apos;image vers la gauche ou la droite.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="95"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="95"/>
         <source>Scroll vertical</source>
         <translation>Décalage vertical</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="96"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="96"/>
         <source>tooltip Selective Painter Window Composite Image Scroll Vertical</source>
         <translation>Déplacer l&apos;image vers le haut ou le bas.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="98"/>
-        <location filename="../gui/sepamaskcontrols.cpp" line="119"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="98"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="119"/>
         <source>Luminance</source>
         <translation>Luminosité</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="99"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="99"/>
         <source>tooltip Selective Painter Window Composite Image Luminance</source>
         <translation>Luminosité de l&apos;image incrustée.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="104"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="104"/>
         <source>Scale</source>
         <translation>Échelle</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="105"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="105"/>
         <source>tooltip Selective Painter Window Texture Scale</source>
         <translation>Taille de la texture.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="107"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="107"/>
         <source>ScaleH</source>
         <translation>Échelle H</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="108"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="108"/>
         <source>tooltip Selective Painter Window Texture ScaleH</source>
         <translation>Étirer ou comprimer la texture horizontalement.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="110"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="110"/>
         <source>ScaleV</source>
         <translation>Échelle V</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="111"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="111"/>
         <source>tooltip Selective Painter Window Texture ScaleV</source>
         <translation>Étirer ou comprimer la texture verticalement.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="113"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="113"/>
         <source>OffsetH</source>
         <translation>Décalage H</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="114"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="114"/>
         <source>tooltip Selective Painter Window Texture OffsetH</source>
         <translation>Déplacer la texture vers la gauche ou la droite.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="116"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="116"/>
         <source>OffsetV</source>
         <translation>Décalage V</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="117"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="117"/>
         <source>tooltip Selective Painter Window Texture OffsetV</source>
         <translation>Déplacer la texture vers le haut ou le bas.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="120"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="120"/>
         <source>tooltip Selective Painter Window Texture Luminance</source>
         <translation>Luminosité de la texture.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="122"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="122"/>
         <source>Contrast</source>
         <translation>Contraste</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="123"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="123"/>
         <source>tooltip Selective Painter Window Texture Contrast</source>
         <translation>Contraste de la texture.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="126"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="126"/>
         <source>GammaR</source>
         <translation>Gamma rouge</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="127"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="127"/>
         <source>tooltip Selective Painter Window Texture GammaR</source>
         <translation>Gamma du canal rouge de la texture.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="129"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="129"/>
         <source>GammaG</source>
         <translation>Gamma vert</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="130"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="130"/>
         <source>tooltip Selective Painter Window Texture GammaG</source>
         <translation>Gamma du canal vert de la texture.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="132"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="132"/>
         <source>GammaB</source>
         <translation>Gamma bleu</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="133"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="133"/>
         <source>tooltip Selective Painter Window Texture GammaB</source>
         <translation>Gamma du canal bleu de la texture.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="135"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="135"/>
         <source>Color source</source>
         <translation>Source de couleur</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="136"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="136"/>
         <source>tooltip Selective Painter Window Texture Color source</source>
         <translation>Mélange des couleurs de la texture et de l&apos;image.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="141"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="141"/>
         <source>Specularity</source>
         <translation>Brillance</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="142"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="142"/>
         <source>tooltip Selective Painter Window Texture Specularity</source>
         <translation>Reflets sur le relief de la texture.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="145"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="145"/>
         <source>Image structure</source>
         <translation>Structure de l&apos;image</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="146"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="146"/>
         <source>tooltip Selective Painter Window Texture Image Structure</source>
         <translation>Intensité de la structure de l&apos;image visible.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="152"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="152"/>
         <source>Distortion horizontal</source>
         <translation>Distorsion horizontale</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="153"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="153"/>
         <source>tooltip Selective Painter Window Texture Distortion Horizontal</source>
         <translation>Déformer la texture horizontalement.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="155"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="155"/>
         <source>Distortion vertical</source>
         <translation>Distorsion verticale</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="156"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="156"/>
         <source>tooltip Selective Painter Window Texture Distortion Vertical</source>
         <translation>Déformer la texture verticalement.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="314"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="314"/>
         <source>Mask control</source>
         <translation>Contrôle du masque</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="331"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="331"/>
         <source>tooltip Selective Painter Window Type Select Standard</source>
         <translation>Masques d&apos;effets locaux.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="332"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="332"/>
         <source>tooltip Selective Painter Window Type Select Composite</source>
         <translation>Masques qui incrustent une autre image.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="333"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="333"/>
         <source>tooltip Selective Painter Window Type Select Texture</source>
         <translation>Masques avec une texture.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="334"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="334"/>
         <source>tooltip Selective Painter Window Type Select 3D</source>
         <translation>Masques d&apos;effets de profondeur.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="386"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="386"/>
         <source>Intensity</source>
         <translation>Intensité</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="425"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="425"/>
         <source>tooltip Selective Painter Window Erode Mask Light</source>
         <translation>Réduit légèrement le masque.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="426"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="426"/>
         <source>tooltip Selective Painter Window Erode Mask Strong</source>
         <translation>Réduit fortement le masque.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="427"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="427"/>
         <source>tooltip Selective Painter Window Dilate Mask Light</source>
         <translation>Agrandit légèrement le masque.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="428"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="428"/>
         <source>tooltip Selective Painter Window Dilate Mask Strong</source>
         <translation>Agrandit fortement le masque.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="429"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="429"/>
         <source>tooltip Selective Painter Window Smooth Mask Light</source>
         <translation>Lisse légèrement le masque.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="430"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="430"/>
         <source>tooltip Selective Painter Window Smooth Mask Strong</source>
         <translation>Lisse fortement le masque.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="569"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="569"/>
         <source>mask_standard_originalblend</source>
         <translation>Fondre l&apos;original</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="570"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="570"/>
         <source>mask_standard_expose_pos</source>
         <translation>Assombrir</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="571"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="571"/>
         <source>mask_standard_expose_neg</source>
         <translation>Éclaircir</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="572"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="572"/>
         <source>mask_standard_colorize_pos</source>
         <translation>Saturation +</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="573"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="573"/>
         <source>mask_standard_colorize_neg</source>
         <translation>Saturation -</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="574"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="574"/>
         <source>mask_standard_hueshift</source>
         <translation>Décaler la teinte</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="575"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="575"/>
         <source>mask_standard_sharpen</source>
         <translation>Accentuer</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="576"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="576"/>
         <source>mask_standard_blur</source>
         <translation>Flouter</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="577"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="577"/>
         <source>mask_standard_details_pos</source>
         <translation>Détails +</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="578"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="578"/>
         <source>mask_standard_details_neg</source>
         <translation>Détails -</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="579"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="579"/>
         <source>mask_standard_contrast_pos</source>
         <translation>Contraste +</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="580"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="580"/>
         <source>mask_standard_contrast_neg</source>
         <translation>Contraste -</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="581"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="581"/>
         <source>mask_standard_redeyes</source>
         <translation>Yeux rouges</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="582"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="582"/>
         <source>mask_standard_beauty</source>
         <translation>Lissage de la peau</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="590"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="590"/>
         <source>mask_3d_depth_map</source>
         <translation>Carte de profondeur</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="593"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="593"/>
         <source>mask_composite_%1</source>
         <translation>Incruster l&apos;image %1</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="593"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="593"/>
         <source>mask_texture_%1</source>
         <translation>Texture %1</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="914"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="914"/>
         <source>Maske Löschen</source>
         <translation>Supprimer le masque</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="915"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="915"/>
         <source>Soll die Maske inklusive aller Einstellungen gelöscht werden?</source>
         <translation>Supprimer le masque avec tous ses réglages ?</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="915"/>
-        <location filename="../gui/sepamaskcontrols.cpp" line="1012"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="915"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="1012"/>
         <source>Ja</source>
         <translation>Oui</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="916"/>
-        <location filename="../gui/sepamaskcontrols.cpp" line="1012"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="916"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="1012"/>
         <source>Nein</source>
         <translation>Non</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="1010"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="1010"/>
         <source>Einstellungen zurücksetzen</source>
         <translation>Réinitialiser les réglages</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="1011"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="1011"/>
         <source>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</source>
         <translation>Réinitialiser vraiment les réglages de cette zone ?</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="1093"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="1093"/>
         <source>Bild laden</source>
         <translation>Charger l&apos;image</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="1094"/>
+        <location filename="../gui/painters/sepamaskcontrols.cpp" line="1094"/>
         <source>Das Bild &quot;%1&quot; konnte nicht geladen werden.</source>
         <translation>L&apos;image « %1 » n&apos;a pas pu être chargée.</translation>
     </message>
     <message>
-        <location filename="../gui/sepawindow.cpp" line="15"/>
+        <location filename="../gui/painters/sepawindow.cpp" line="15"/>
         <location filename="../app/hdrmainwindow_selectivepainter.cpp" line="49"/>
         <source>OK</source>
         <translation>OK</translation>
@@ -2768,17 +2768,17 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>CSePa_MaskDisplayControls</name>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="363"/>
+        <location filename="../gui/painters/sepacontrols.cpp" line="363"/>
         <source>Mask opacity</source>
         <translation>Opacité du masque</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="365"/>
+        <location filename="../gui/painters/sepacontrols.cpp" line="365"/>
         <source>tooltip Selective Painter Window Mask Opacity</source>
         <translation>Avec quelle netteté le masque choisi est affiché sur l&apos;image.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="387"/>
+        <location filename="../gui/painters/sepacontrols.cpp" line="387"/>
         <source>tooltip Selective Painter Window Mask Color</source>
         <translation>Couleur d&apos;affichage du masque.</translation>
     </message>
@@ -2786,12 +2786,12 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>CSePa_PageControls</name>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="574"/>
+        <location filename="../gui/painters/sepacontrols.cpp" line="574"/>
         <source>Schließen</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="576"/>
+        <location filename="../gui/painters/sepacontrols.cpp" line="576"/>
         <source>tooltip Selective Painter Window Close</source>
         <translation>Ferme la fenêtre des réglages locaux.</translation>
     </message>
@@ -2799,107 +2799,107 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>CSePa_PaintControls</name>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="54"/>
+        <location filename="../gui/painters/sepacontrols.cpp" line="54"/>
         <source>tooltip Selective Painter Window Paint Mode Add</source>
         <translation>Peindre : ajoute la forme du pinceau au masque.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="56"/>
+        <location filename="../gui/painters/sepacontrols.cpp" line="56"/>
         <source>tooltip Selective Painter Window Paint Mode Add Clip</source>
         <translation>Peindre jusqu&apos;à l&apos;opacité : ajoute sans dépasser l&apos;opacité réglée.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="58"/>
+        <location filename="../gui/painters/sepacontrols.cpp" line="58"/>
         <source>tooltip Selective Painter Window Paint Mode Subtract</source>
         <translation>Effacer : retire la forme du pinceau du masque.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="61"/>
+        <location filename="../gui/painters/sepacontrols.cpp" line="61"/>
         <source>tooltip Selective Painter Window Paint Mode Subtract Clip</source>
         <translation>Effacer jusqu&apos;à l&apos;opacité : retire, mais pas en dessous de l&apos;opacité réglée.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="63"/>
+        <location filename="../gui/painters/sepacontrols.cpp" line="63"/>
         <source>tooltip Selective Painter Window Paint Mode Smooth</source>
         <translation>Lisser : adoucit le masque sous le pinceau.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="65"/>
+        <location filename="../gui/painters/sepacontrols.cpp" line="65"/>
         <source>tooltip Selective Painter Window Paint Mode Pick</source>
         <translation>Sélectionner : crée le masque à partir de la couleur ou de la luminosité du point cliqué.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="67"/>
+        <location filename="../gui/painters/sepacontrols.cpp" line="67"/>
         <source>tooltip Selective Painter Window Paint Mode Fill</source>
         <translation>Remplir : remplit la zone connexe du masque.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="140"/>
+        <location filename="../gui/painters/sepacontrols.cpp" line="140"/>
         <source>tooltip Selective Painter Window Brush Mode Fill</source>
         <translation>Le pinceau s&apos;étend sur les voisins semblables.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="141"/>
+        <location filename="../gui/painters/sepacontrols.cpp" line="141"/>
         <source>tooltip Selective Painter Window Brush Mode Raycast</source>
         <translation>Pinceau à lancer de rayons : s&apos;arrête aux contours.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="143"/>
+        <location filename="../gui/painters/sepacontrols.cpp" line="143"/>
         <source>tooltip Selective Painter Window Pick Mode Color</source>
         <translation>Sélection par couleur.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="144"/>
+        <location filename="../gui/painters/sepacontrols.cpp" line="144"/>
         <source>tooltip Selective Painter Window Pick Mode Luminanz</source>
         <translation>Sélection par luminosité.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="176"/>
+        <location filename="../gui/painters/sepacontrols.cpp" line="176"/>
         <source>Size</source>
         <translation>Taille</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="177"/>
+        <location filename="../gui/painters/sepacontrols.cpp" line="177"/>
         <source>tooltip Selective Painter Window Brush Size</source>
         <translation>Taille du pinceau.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="178"/>
+        <location filename="../gui/painters/sepacontrols.cpp" line="178"/>
         <source>Toleranz</source>
         <translation>Tolérance</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="179"/>
+        <location filename="../gui/painters/sepacontrols.cpp" line="179"/>
         <source>tooltip Selective Painter Window Pick Tolerance</source>
         <translation>Degré de ressemblance de la couleur ou de la luminosité pour être sélectionnée.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="181"/>
+        <location filename="../gui/painters/sepacontrols.cpp" line="181"/>
         <source>Opacity</source>
         <translation>Opacité</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="182"/>
+        <location filename="../gui/painters/sepacontrols.cpp" line="182"/>
         <source>tooltip Selective Painter Window Brush Opacity</source>
         <translation>Opacité du pinceau et du remplissage.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="183"/>
+        <location filename="../gui/painters/sepacontrols.cpp" line="183"/>
         <source>Edgedetect</source>
         <translation>Détection des contours</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="184"/>
+        <location filename="../gui/painters/sepacontrols.cpp" line="184"/>
         <source>tooltip Selective Painter Window Brush Edgedetect</source>
         <translation>À quel point le pinceau s&apos;arrête aux contours de l&apos;image.</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="186"/>
+        <location filename="../gui/painters/sepacontrols.cpp" line="186"/>
         <source>Softness</source>
         <translation>Douceur</translation>
     </message>
     <message>
-        <location filename="../gui/sepacontrols.cpp" line="187"/>
+        <location filename="../gui/painters/sepacontrols.cpp" line="187"/>
         <source>tooltip Selective Painter Window Brush Softness</source>
         <translation>Douceur du bord du pinceau.</translation>
     </message>
@@ -2907,34 +2907,34 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>CSePa_Selector</name>
     <message>
-        <location filename="../gui/sepatexturedb.cpp" line="334"/>
+        <location filename="../gui/painters/sepatexturedb.cpp" line="334"/>
         <source>Texturdatenbank laden</source>
         <translation>Charger la base de textures</translation>
     </message>
     <message>
-        <location filename="../gui/sepatexturedb.cpp" line="335"/>
+        <location filename="../gui/painters/sepatexturedb.cpp" line="335"/>
         <source>Soll die aktuelle Texturdatenbank wirklich ersetzt werden?</source>
         <translation>Remplacer la base de textures actuelle ?</translation>
     </message>
     <message>
-        <location filename="../gui/sepatexturedb.cpp" line="335"/>
-        <location filename="../gui/sepatexturedb.cpp" line="361"/>
+        <location filename="../gui/painters/sepatexturedb.cpp" line="335"/>
+        <location filename="../gui/painters/sepatexturedb.cpp" line="361"/>
         <source>Ja</source>
         <translation>Oui</translation>
     </message>
     <message>
-        <location filename="../gui/sepatexturedb.cpp" line="335"/>
-        <location filename="../gui/sepatexturedb.cpp" line="362"/>
+        <location filename="../gui/painters/sepatexturedb.cpp" line="335"/>
+        <location filename="../gui/painters/sepatexturedb.cpp" line="362"/>
         <source>Nein</source>
         <translation>Non</translation>
     </message>
     <message>
-        <location filename="../gui/sepatexturedb.cpp" line="360"/>
+        <location filename="../gui/painters/sepatexturedb.cpp" line="360"/>
         <source>Texturdatenbank zurücksetzen</source>
         <translation>Réinitialiser la base de textures</translation>
     </message>
     <message>
-        <location filename="../gui/sepatexturedb.cpp" line="361"/>
+        <location filename="../gui/painters/sepatexturedb.cpp" line="361"/>
         <source>Soll die aktuelle Texturdatenbank wirklich zurückgesetzt werden?</source>
         <translation>Réinitialiser la base de textures actuelle ?</translation>
     </message>
@@ -2942,22 +2942,22 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>CSePa_TextureDatabaseControls</name>
     <message>
-        <location filename="../gui/sepatexturedb.cpp" line="44"/>
+        <location filename="../gui/painters/sepatexturedb.cpp" line="44"/>
         <source>Texturdatenbank</source>
         <translation>Base de textures</translation>
     </message>
     <message>
-        <location filename="../gui/sepatexturedb.cpp" line="58"/>
+        <location filename="../gui/painters/sepatexturedb.cpp" line="58"/>
         <source>tooltip Selective Painter Window Texture Load Database</source>
         <translation>Charger une base de textures.</translation>
     </message>
     <message>
-        <location filename="../gui/sepatexturedb.cpp" line="60"/>
+        <location filename="../gui/painters/sepatexturedb.cpp" line="60"/>
         <source>tooltip Selective Painter Window Texture Save Database</source>
         <translation>Enregistrer la base de textures.</translation>
     </message>
     <message>
-        <location filename="../gui/sepatexturedb.cpp" line="63"/>
+        <location filename="../gui/painters/sepatexturedb.cpp" line="63"/>
         <source>tooltip Selective Painter Window Texture Reset Database</source>
         <translation>Retirer toutes les textures personnelles.</translation>
     </message>
@@ -2965,7 +2965,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>CSePa_TextureGeneralControls</name>
     <message>
-        <location filename="../gui/sepatexturedb.cpp" line="131"/>
+        <location filename="../gui/painters/sepatexturedb.cpp" line="131"/>
         <source>Schließen</source>
         <translation>Fermer</translation>
     </message>
@@ -2973,27 +2973,27 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>CSePa_TextureThumbnail</name>
     <message>
-        <location filename="../gui/sepathumbnail.cpp" line="346"/>
+        <location filename="../gui/painters/sepathumbnail.cpp" line="346"/>
         <source>tooltip Selective Painter Window Texture Open Additional</source>
         <translation>Afficher d&apos;autres boutons.</translation>
     </message>
     <message>
-        <location filename="../gui/sepathumbnail.cpp" line="349"/>
+        <location filename="../gui/painters/sepathumbnail.cpp" line="349"/>
         <source>tooltip Selective Painter Window Texture Close Additional</source>
         <translation>Masquer les boutons supplémentaires.</translation>
     </message>
     <message>
-        <location filename="../gui/sepathumbnail.cpp" line="351"/>
+        <location filename="../gui/painters/sepathumbnail.cpp" line="351"/>
         <source>tooltip Selective Painter Window Texture Load</source>
         <translation>Charger une image comme texture de cet emplacement.</translation>
     </message>
     <message>
-        <location filename="../gui/sepathumbnail.cpp" line="353"/>
+        <location filename="../gui/painters/sepathumbnail.cpp" line="353"/>
         <source>tooltip Selective Painter Window Texture Save</source>
         <translation>Enregistrer la texture de cet emplacement comme image.</translation>
     </message>
     <message>
-        <location filename="../gui/sepathumbnail.cpp" line="356"/>
+        <location filename="../gui/painters/sepathumbnail.cpp" line="356"/>
         <source>tooltip Selective Painter Window Texture Delete</source>
         <translation>Supprimer la texture personnelle de cet emplacement.</translation>
     </message>
@@ -3001,17 +3001,17 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>CSePlBottomControls</name>
     <message>
-        <location filename="../gui/sequenceplayer_window.cpp" line="427"/>
+        <location filename="../gui/windows/sequenceplayer_window.cpp" line="427"/>
         <source>tooltip Sequence Player Window Defaults</source>
         <translation>Rétablir les valeurs par défaut (la position est conservée)</translation>
     </message>
     <message>
-        <location filename="../gui/sequenceplayer_window.cpp" line="431"/>
+        <location filename="../gui/windows/sequenceplayer_window.cpp" line="431"/>
         <source>Schließen</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../gui/sequenceplayer_window.cpp" line="433"/>
+        <location filename="../gui/windows/sequenceplayer_window.cpp" line="433"/>
         <source>tooltip Sequence Player Window Close</source>
         <translation>Fermer le lecteur de séquence</translation>
     </message>
@@ -3019,27 +3019,27 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>CSePlTopControls</name>
     <message>
-        <location filename="../gui/sequenceplayer_window.cpp" line="379"/>
+        <location filename="../gui/windows/sequenceplayer_window.cpp" line="379"/>
         <source>tooltip Sequence Player Window Enable Image Blend</source>
         <translation>Fondre les images voisines au lieu de passer de l&apos;une à l&apos;autre</translation>
     </message>
     <message>
-        <location filename="../gui/sequenceplayer_window.cpp" line="384"/>
+        <location filename="../gui/windows/sequenceplayer_window.cpp" line="384"/>
         <source>Gewichtung</source>
         <translation>Pondération</translation>
     </message>
     <message>
-        <location filename="../gui/sequenceplayer_window.cpp" line="384"/>
+        <location filename="../gui/windows/sequenceplayer_window.cpp" line="384"/>
         <source>-</source>
         <translation>-</translation>
     </message>
     <message>
-        <location filename="../gui/sequenceplayer_window.cpp" line="384"/>
+        <location filename="../gui/windows/sequenceplayer_window.cpp" line="384"/>
         <source>+</source>
         <translation>+</translation>
     </message>
     <message>
-        <location filename="../gui/sequenceplayer_window.cpp" line="389"/>
+        <location filename="../gui/windows/sequenceplayer_window.cpp" line="389"/>
         <source>tooltip Sequence Player Window Weight Blend</source>
         <translation>Intensité avec laquelle les cartes de pondération des images assombrissent l&apos;image</translation>
     </message>
@@ -3047,7 +3047,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>CSelectivePainter</name>
     <message>
-        <location filename="../gui/selectivepainter.cpp" line="44"/>
+        <location filename="../gui/painters/selectivepainter.cpp" line="44"/>
         <source>Selective Painter Window</source>
         <translation>Ajustements locaux</translation>
     </message>
@@ -3055,47 +3055,47 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>CSequencePlayer</name>
     <message>
-        <location filename="../gui/sequenceplayer_window.cpp" line="90"/>
+        <location filename="../gui/windows/sequenceplayer_window.cpp" line="90"/>
         <source>Sequence Player</source>
         <translation>Lecteur de séquence</translation>
     </message>
     <message>
-        <location filename="../gui/sequenceplayer_window.cpp" line="182"/>
+        <location filename="../gui/windows/sequenceplayer_window.cpp" line="182"/>
         <source>tooltip Sequence Player Window Mode PingPong</source>
         <translation>Aller-retour : jusqu&apos;à la dernière image, puis en arrière jusqu&apos;à la première</translation>
     </message>
     <message>
-        <location filename="../gui/sequenceplayer_window.cpp" line="183"/>
+        <location filename="../gui/windows/sequenceplayer_window.cpp" line="183"/>
         <source>tooltip Sequence Player Window Mode Forward</source>
         <translation>En avant : recommencer à la première image après la dernière</translation>
     </message>
     <message>
-        <location filename="../gui/sequenceplayer_window.cpp" line="184"/>
+        <location filename="../gui/windows/sequenceplayer_window.cpp" line="184"/>
         <source>tooltip Sequence Player Window Mode Backward</source>
         <translation>En arrière : recommencer à la dernière image après la première</translation>
     </message>
     <message>
-        <location filename="../gui/sequenceplayer_window.cpp" line="195"/>
+        <location filename="../gui/windows/sequenceplayer_window.cpp" line="195"/>
         <source>tooltip Sequence Player Window Play Pause</source>
         <translation>Lire ou mettre en pause</translation>
     </message>
     <message>
-        <location filename="../gui/sequenceplayer_window.cpp" line="200"/>
+        <location filename="../gui/windows/sequenceplayer_window.cpp" line="200"/>
         <source>Geschwindigkeit</source>
         <translation>Vitesse</translation>
     </message>
     <message>
-        <location filename="../gui/sequenceplayer_window.cpp" line="200"/>
+        <location filename="../gui/windows/sequenceplayer_window.cpp" line="200"/>
         <source>-</source>
         <translation>-</translation>
     </message>
     <message>
-        <location filename="../gui/sequenceplayer_window.cpp" line="200"/>
+        <location filename="../gui/windows/sequenceplayer_window.cpp" line="200"/>
         <source>+</source>
         <translation>+</translation>
     </message>
     <message>
-        <location filename="../gui/sequenceplayer_window.cpp" line="205"/>
+        <location filename="../gui/windows/sequenceplayer_window.cpp" line="205"/>
         <source>tooltip Sequence Player Window Speed</source>
         <translation>Nombre d&apos;images affichées par seconde</translation>
     </message>
@@ -3103,135 +3103,135 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>CStencilPainter</name>
     <message>
-        <location filename="../gui/stencilpainter.cpp" line="67"/>
+        <location filename="../gui/painters/stencilpainter.cpp" line="67"/>
         <source>Stencil Painter</source>
         <translation>Retouche au tampon</translation>
     </message>
     <message>
-        <location filename="../gui/stencilpainter.cpp" line="92"/>
+        <location filename="../gui/painters/stencilpainter.cpp" line="92"/>
         <source>Allgemeine Elemente</source>
         <translation>Général</translation>
     </message>
     <message>
-        <location filename="../gui/stencilpainter.cpp" line="98"/>
+        <location filename="../gui/painters/stencilpainter.cpp" line="98"/>
         <source>Zoom</source>
         <translation>Zoom</translation>
     </message>
     <message>
-        <location filename="../gui/stencilpainter.cpp" line="101"/>
+        <location filename="../gui/painters/stencilpainter.cpp" line="101"/>
         <source>tooltip Stencil Window Zoom</source>
         <translation>Agrandissement de la vue.</translation>
     </message>
     <message>
-        <location filename="../gui/stencilpainter.cpp" line="106"/>
+        <location filename="../gui/painters/stencilpainter.cpp" line="106"/>
         <source>tooltip Stencil Window Show Variation</source>
         <translation>Affiche la vue des variations : poussières et rayures apparaissent claires sur fond sombre.</translation>
     </message>
     <message>
-        <location filename="../gui/stencilpainter.cpp" line="114"/>
+        <location filename="../gui/painters/stencilpainter.cpp" line="114"/>
         <source>tooltip Stencil Window Variation Intensity</source>
         <translation>Intensité de la vue des variations.</translation>
     </message>
     <message>
-        <location filename="../gui/stencilpainter.cpp" line="120"/>
+        <location filename="../gui/painters/stencilpainter.cpp" line="120"/>
         <source>tooltip Stencil Window Stencil Active</source>
         <translation>Active ou désactive toutes les corrections.</translation>
     </message>
     <message>
-        <location filename="../gui/stencilpainter.cpp" line="123"/>
+        <location filename="../gui/painters/stencilpainter.cpp" line="123"/>
         <source>tooltip Stencil Window Show Sources</source>
         <translation>Affiche les sources de toutes les corrections.</translation>
     </message>
     <message>
-        <location filename="../gui/stencilpainter.cpp" line="135"/>
+        <location filename="../gui/painters/stencilpainter.cpp" line="135"/>
         <source>tooltip Stencil Window New Stencil</source>
         <translation>Place une nouvelle correction d&apos;un clic dans l&apos;image.</translation>
     </message>
     <message>
-        <location filename="../gui/stencilpainter.cpp" line="138"/>
-        <location filename="../gui/stencilpainter.cpp" line="157"/>
+        <location filename="../gui/painters/stencilpainter.cpp" line="138"/>
+        <location filename="../gui/painters/stencilpainter.cpp" line="157"/>
         <source>Größe</source>
         <translation>Taille</translation>
     </message>
     <message>
-        <location filename="../gui/stencilpainter.cpp" line="138"/>
+        <location filename="../gui/painters/stencilpainter.cpp" line="138"/>
         <source>tooltip Stencil Window New Stencil Size</source>
         <translation>Taille des nouvelles corrections.</translation>
     </message>
     <message>
-        <location filename="../gui/stencilpainter.cpp" line="145"/>
+        <location filename="../gui/painters/stencilpainter.cpp" line="145"/>
         <source>tooltip Stencil Window Recalc All</source>
         <translation>Recherche à nouveau les sources de toutes les corrections automatiques.</translation>
     </message>
     <message>
-        <location filename="../gui/stencilpainter.cpp" line="147"/>
+        <location filename="../gui/painters/stencilpainter.cpp" line="147"/>
         <source>tooltip Stencil Window Delete All</source>
         <translation>Supprime toutes les corrections.</translation>
     </message>
     <message>
-        <location filename="../gui/stencilpainter.cpp" line="154"/>
+        <location filename="../gui/painters/stencilpainter.cpp" line="154"/>
         <source>Selektierter Bereich</source>
         <translation>Correction sélectionnée</translation>
     </message>
     <message>
-        <location filename="../gui/stencilpainter.cpp" line="157"/>
+        <location filename="../gui/painters/stencilpainter.cpp" line="157"/>
         <source>tooltip Stencil Window Stencil Size</source>
         <translation>Taille de la correction sélectionnée.</translation>
     </message>
     <message>
-        <location filename="../gui/stencilpainter.cpp" line="163"/>
+        <location filename="../gui/painters/stencilpainter.cpp" line="163"/>
         <source>tooltip Stencil Window Best Match</source>
         <translation>Recherche automatiquement la meilleure source de la correction sélectionnée.</translation>
     </message>
     <message>
-        <location filename="../gui/stencilpainter.cpp" line="165"/>
+        <location filename="../gui/painters/stencilpainter.cpp" line="165"/>
         <source>tooltip Stencil Window Delete</source>
         <translation>Supprime la correction sélectionnée.</translation>
     </message>
     <message>
-        <location filename="../gui/stencilpainter.cpp" line="175"/>
+        <location filename="../gui/painters/stencilpainter.cpp" line="175"/>
         <source>Beenden</source>
         <translation>Terminer</translation>
     </message>
     <message>
-        <location filename="../gui/stencilpainter.cpp" line="178"/>
+        <location filename="../gui/painters/stencilpainter.cpp" line="178"/>
         <source>tooltip Stencil Window Finish</source>
         <translation>Conserve les corrections et ferme la fenêtre.</translation>
     </message>
     <message>
-        <location filename="../gui/stencilpainter.cpp" line="405"/>
+        <location filename="../gui/painters/stencilpainter.cpp" line="405"/>
         <source>Korrektureinheiten</source>
         <translation>Corrections</translation>
     </message>
     <message>
-        <location filename="../gui/stencilpainter.cpp" line="604"/>
+        <location filename="../gui/painters/stencilpainter.cpp" line="604"/>
         <source>Korrektur löschen</source>
         <translation>Supprimer la correction</translation>
     </message>
     <message>
-        <location filename="../gui/stencilpainter.cpp" line="604"/>
+        <location filename="../gui/painters/stencilpainter.cpp" line="604"/>
         <source>Soll die ausgewählte Korrektur wirklich gelöscht werden?</source>
         <translation>Voulez-vous vraiment supprimer la correction sélectionnée ?</translation>
     </message>
     <message>
-        <location filename="../gui/stencilpainter.cpp" line="605"/>
-        <location filename="../gui/stencilpainter.cpp" line="614"/>
+        <location filename="../gui/painters/stencilpainter.cpp" line="605"/>
+        <location filename="../gui/painters/stencilpainter.cpp" line="614"/>
         <source>Ja</source>
         <translation>Oui</translation>
     </message>
     <message>
-        <location filename="../gui/stencilpainter.cpp" line="605"/>
-        <location filename="../gui/stencilpainter.cpp" line="614"/>
+        <location filename="../gui/painters/stencilpainter.cpp" line="605"/>
+        <location filename="../gui/painters/stencilpainter.cpp" line="614"/>
         <source>Nein</source>
         <translation>Non</translation>
     </message>
     <message>
-        <location filename="../gui/stencilpainter.cpp" line="613"/>
+        <location filename="../gui/painters/stencilpainter.cpp" line="613"/>
         <source>Alle Korrekturen löschen</source>
         <translation>Supprimer toutes les corrections</translation>
     </message>
     <message>
-        <location filename="../gui/stencilpainter.cpp" line="613"/>
+        <location filename="../gui/painters/stencilpainter.cpp" line="613"/>
         <source>Sollen alle Korrekturen wirklich gelöscht werden?</source>
         <translation>Voulez-vous vraiment supprimer toutes les corrections ?</translation>
     </message>
@@ -3239,12 +3239,12 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>CSuRe_InfoAera</name>
     <message>
-        <location filename="../gui/srcomparewindow.cpp" line="251"/>
+        <location filename="../gui/windows/srcomparewindow.cpp" line="251"/>
         <source>Compare Window Original Image FAMILY_NEVKO</source>
         <translation>Original</translation>
     </message>
     <message>
-        <location filename="../gui/srcomparewindow.cpp" line="256"/>
+        <location filename="../gui/windows/srcomparewindow.cpp" line="256"/>
         <source>Compare Window Processed Image FAMILY_NEVKO</source>
         <translation>Traitée</translation>
     </message>
@@ -3252,22 +3252,22 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>CSuRe_PageControls</name>
     <message>
-        <location filename="../gui/srcomparewindow.cpp" line="315"/>
+        <location filename="../gui/windows/srcomparewindow.cpp" line="315"/>
         <source>Compare Window Accept</source>
         <translation>Accepter</translation>
     </message>
     <message>
-        <location filename="../gui/srcomparewindow.cpp" line="320"/>
+        <location filename="../gui/windows/srcomparewindow.cpp" line="320"/>
         <source>Compare Window Discard</source>
         <translation>Rejeter</translation>
     </message>
     <message>
-        <location filename="../gui/srcomparewindow.cpp" line="325"/>
+        <location filename="../gui/windows/srcomparewindow.cpp" line="325"/>
         <source>tooltip Compare Window Accept</source>
         <translation>Ferme la comparaison</translation>
     </message>
     <message>
-        <location filename="../gui/srcomparewindow.cpp" line="330"/>
+        <location filename="../gui/windows/srcomparewindow.cpp" line="330"/>
         <source>tooltip Compare Window Discard</source>
         <translation>Rejette l&apos;image traitée</translation>
     </message>
@@ -3275,42 +3275,42 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>CSuRe_TopControls</name>
     <message>
-        <location filename="../gui/srcomparewindow.cpp" line="118"/>
+        <location filename="../gui/windows/srcomparewindow.cpp" line="118"/>
         <source>tooltip Super Resolution Compare Window Display Mode0</source>
         <translation>Vue partagée : l&apos;image traitée à gauche, l&apos;originale à droite</translation>
     </message>
     <message>
-        <location filename="../gui/srcomparewindow.cpp" line="119"/>
+        <location filename="../gui/windows/srcomparewindow.cpp" line="119"/>
         <source>tooltip Super Resolution Compare Window Display Mode1</source>
         <translation>Vue partagée : l&apos;originale à gauche, l&apos;image traitée à droite</translation>
     </message>
     <message>
-        <location filename="../gui/srcomparewindow.cpp" line="120"/>
+        <location filename="../gui/windows/srcomparewindow.cpp" line="120"/>
         <source>tooltip Super Resolution Compare Window Display Mode2</source>
         <translation>Côte à côte : l&apos;image traitée à gauche, l&apos;originale à droite</translation>
     </message>
     <message>
-        <location filename="../gui/srcomparewindow.cpp" line="121"/>
+        <location filename="../gui/windows/srcomparewindow.cpp" line="121"/>
         <source>tooltip Super Resolution Compare Window Display Mode3</source>
         <translation>Côte à côte : l&apos;originale à gauche, l&apos;image traitée à droite</translation>
     </message>
     <message>
-        <location filename="../gui/srcomparewindow.cpp" line="139"/>
+        <location filename="../gui/windows/srcomparewindow.cpp" line="139"/>
         <source>tooltip Super Resolution Compare Window Radar</source>
         <translation>Vue d&apos;ensemble de l&apos;image avec la partie visible ; cliquez ou faites glisser pour déplacer l&apos;image</translation>
     </message>
     <message>
-        <location filename="../gui/srcomparewindow.cpp" line="145"/>
+        <location filename="../gui/windows/srcomparewindow.cpp" line="145"/>
         <source>tooltip Super Resolution Compare Window Zoom</source>
         <translation>Loupe : affiche les environs du pointeur de la souris agrandis trois fois</translation>
     </message>
     <message>
-        <location filename="../gui/srcomparewindow.cpp" line="153"/>
+        <location filename="../gui/windows/srcomparewindow.cpp" line="153"/>
         <source>tooltip Super Resolution Compare Window Zoom Mode0</source>
         <translation>Loupe centrée sur le pointeur de la souris</translation>
     </message>
     <message>
-        <location filename="../gui/srcomparewindow.cpp" line="155"/>
+        <location filename="../gui/windows/srcomparewindow.cpp" line="155"/>
         <source>tooltip Super Resolution Compare Window Zoom Mode1</source>
         <translation>Loupe à côté du pointeur de la souris</translation>
     </message>
@@ -3318,7 +3318,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>CTextureSelector</name>
     <message>
-        <location filename="../gui/textureselector.cpp" line="81"/>
+        <location filename="../gui/painters/textureselector.cpp" line="81"/>
         <source>Texture Selector</source>
         <translation>Sélecteur de texture</translation>
     </message>
@@ -3334,47 +3334,47 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>HDRAboutWindow</name>
     <message>
-        <location filename="../gui/hdraboutwindow.cpp" line="36"/>
+        <location filename="../gui/windows/hdraboutwindow.cpp" line="36"/>
         <source>Über Nevko Arvello</source>
         <translation>À propos de Nevko Arvello</translation>
     </message>
     <message>
-        <location filename="../gui/hdraboutwindow.cpp" line="42"/>
+        <location filename="../gui/windows/hdraboutwindow.cpp" line="42"/>
         <source>About Groupbox Version</source>
         <translation>Version</translation>
     </message>
     <message>
-        <location filename="../gui/hdraboutwindow.cpp" line="43"/>
+        <location filename="../gui/windows/hdraboutwindow.cpp" line="43"/>
         <source>About Groupbox Credits</source>
         <translation>Remerciements</translation>
     </message>
     <message>
-        <location filename="../gui/hdraboutwindow.cpp" line="43"/>
+        <location filename="../gui/windows/hdraboutwindow.cpp" line="43"/>
         <source>About credits Liste</source>
         <translation>&lt;p&gt;Nevko s&apos;appuie sur le travail de nombreuses personnes. Nos remerciements vont à :&lt;/p&gt;&lt;ul&gt;&lt;li&gt;The Qt Company et aux contributeurs de Qt&lt;/li&gt;&lt;li&gt;au projet FreeImage (Floris van den Berg, Hervé Drolon et contributeurs) et aux bibliothèques qu&apos;il utilise: LibJPEG, LibPNG, LibTIFF, OpenEXR, OpenJPEG, LibRaw, LibWebP, JPEG XR, zlib&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Ce logiciel est basé en partie sur les travaux de l&apos;Independent JPEG Group.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdraboutwindow.cpp" line="44"/>
+        <location filename="../gui/windows/hdraboutwindow.cpp" line="44"/>
         <source>About Groupbox License</source>
         <translation>Licences</translation>
     </message>
     <message>
-        <location filename="../gui/hdraboutwindow.cpp" line="44"/>
+        <location filename="../gui/windows/hdraboutwindow.cpp" line="44"/>
         <source>About License Liste</source>
         <translation>&lt;b&gt;Qt 6&lt;/b&gt; – GNU Lesser General Public License v3 (LGPL v3): &lt;a href=&quot;https://www.gnu.org/licenses/lgpl-3.0.html&quot;&gt;www.gnu.org/licenses/lgpl-3.0.html&lt;/a&gt;, code source : &lt;a href=&quot;https://www.qt.io/&quot;&gt;www.qt.io&lt;/a&gt;&lt;br&gt;&lt;b&gt;FreeImage 3.18&lt;/b&gt; – FreeImage Public License 1.0 ou GNU General Public License (GPL v2/v3): &lt;a href=&quot;https://freeimage.sourceforge.io/&quot;&gt;freeimage.sourceforge.io&lt;/a&gt;&lt;br&gt;&lt;b&gt;Icônes&lt;/b&gt; – dessinées pour Nevko (thèmes d&apos;icônes « nevko » et « silk ») et partie du programme ; lorsque le thème d&apos;icônes du bureau fournit une icône, la licence de ce thème s&apos;applique.</translation>
     </message>
     <message>
-        <location filename="../gui/hdraboutwindow.cpp" line="48"/>
+        <location filename="../gui/windows/hdraboutwindow.cpp" line="48"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../gui/hdraboutwindow.cpp" line="50"/>
+        <location filename="../gui/windows/hdraboutwindow.cpp" line="50"/>
         <source>About verlassen</source>
         <translation>Fermer la fenêtre</translation>
     </message>
     <message>
-        <location filename="../gui/hdraboutwindow.cpp" line="57"/>
+        <location filename="../gui/windows/hdraboutwindow.cpp" line="57"/>
         <source>NEVKO About copyright text &amp; links</source>
         <translation>© les développeurs de Nevko&lt;/H4&gt;&lt;p&gt;Tous droits réservés. Actualités et aide : &lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
@@ -3382,42 +3382,42 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>HDRAlgorithmBrowser</name>
     <message>
-        <location filename="../gui/hdralgorithmbrowser.cpp" line="202"/>
+        <location filename="../gui/windows/hdralgorithmbrowser.cpp" line="202"/>
         <source>Varianten-Browser</source>
         <translation>Navigateur de variantes</translation>
     </message>
     <message>
-        <location filename="../gui/hdralgorithmbrowser.cpp" line="235"/>
+        <location filename="../gui/windows/hdralgorithmbrowser.cpp" line="235"/>
         <source>Taste [Entf] zum Entfernen einer Variante</source>
         <translation>Touche [Suppr] pour retirer une variante</translation>
     </message>
     <message>
-        <location filename="../gui/hdralgorithmbrowser.cpp" line="246"/>
+        <location filename="../gui/windows/hdralgorithmbrowser.cpp" line="246"/>
         <source>Komprimieren</source>
         <translation>Compresser</translation>
     </message>
     <message>
-        <location filename="../gui/hdralgorithmbrowser.cpp" line="246"/>
+        <location filename="../gui/windows/hdralgorithmbrowser.cpp" line="246"/>
         <source>tooltip VariantenBrowser komprimieren</source>
         <translation>Retire de la vue toutes les variantes marquées et réorganise les autres.</translation>
     </message>
     <message>
-        <location filename="../gui/hdralgorithmbrowser.cpp" line="248"/>
+        <location filename="../gui/windows/hdralgorithmbrowser.cpp" line="248"/>
         <source>Zurücksetzen</source>
         <translation>Réinitialiser</translation>
     </message>
     <message>
-        <location filename="../gui/hdralgorithmbrowser.cpp" line="248"/>
+        <location filename="../gui/windows/hdralgorithmbrowser.cpp" line="248"/>
         <source>tooltip VariantenBrowser zurücksetzen</source>
         <translation>Affiche de nouveau toutes les variantes dans la vue entière.</translation>
     </message>
     <message>
-        <location filename="../gui/hdralgorithmbrowser.cpp" line="250"/>
+        <location filename="../gui/windows/hdralgorithmbrowser.cpp" line="250"/>
         <source>Browser schließen</source>
         <translation>Fermer le navigateur</translation>
     </message>
     <message>
-        <location filename="../gui/hdralgorithmbrowser.cpp" line="250"/>
+        <location filename="../gui/windows/hdralgorithmbrowser.cpp" line="250"/>
         <source>tooltip VariantenBrowser schließen</source>
         <translation>Ferme le navigateur sans appliquer de variante.</translation>
     </message>
@@ -3468,47 +3468,47 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Post-traitement</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchexposurewidget.cpp" line="73"/>
+        <location filename="../gui/views/hdrbatchexposurewidget.cpp" line="73"/>
         <source>gefundene Belichtungsreihe nevko</source>
         <translation>Une série trouvée. Cochée, elle est traitée ; son menu contextuel réorganise ses images.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchexposurewidget.cpp" line="74"/>
+        <location filename="../gui/views/hdrbatchexposurewidget.cpp" line="74"/>
         <source>gefundene Belichtungsreihe nevko Browser</source>
         <translation>Une série trouvée. Cliquez sur les images pour les choisir ; un double-clic sur l&apos;aperçu ouvre la série.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchexposurewidget.cpp" line="112"/>
+        <location filename="../gui/views/hdrbatchexposurewidget.cpp" line="112"/>
         <source>Als Projekt öffnen</source>
         <translation>Ouvrir comme projet</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchexposurewidget.cpp" line="113"/>
+        <location filename="../gui/views/hdrbatchexposurewidget.cpp" line="113"/>
         <source>Belichtungsreihe deaktivieren</source>
         <translation>Désactiver la série</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchexposurewidget.cpp" line="114"/>
+        <location filename="../gui/views/hdrbatchexposurewidget.cpp" line="114"/>
         <source>Belichtungsreihe entfernen</source>
         <translation>Retirer la série</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchexposurewidget.cpp" line="115"/>
+        <location filename="../gui/views/hdrbatchexposurewidget.cpp" line="115"/>
         <source>Bild in neue Reihe verschieben</source>
         <translation>Déplacer l&apos;image dans une nouvelle série</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchexposurewidget.cpp" line="116"/>
+        <location filename="../gui/views/hdrbatchexposurewidget.cpp" line="116"/>
         <source>Bild ausschneiden</source>
         <translation>Couper l&apos;image</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchexposurewidget.cpp" line="117"/>
+        <location filename="../gui/views/hdrbatchexposurewidget.cpp" line="117"/>
         <source>Bild einfügen</source>
         <translation>Coller l&apos;image</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchexposurewidget.cpp" line="118"/>
+        <location filename="../gui/views/hdrbatchexposurewidget.cpp" line="118"/>
         <source>Bild entfernen</source>
         <translation>Retirer l&apos;image</translation>
     </message>
@@ -3516,370 +3516,370 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>HDRBatchWindow</name>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="97"/>
-        <location filename="../gui/hdrbatchwindow_modes.cpp" line="58"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="97"/>
+        <location filename="../gui/windows/hdrbatchwindow_modes.cpp" line="58"/>
         <source>Stapelverarbeitung</source>
         <translation>Traitement par lots</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="109"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="109"/>
         <source>Quelldaten</source>
         <translation>Source</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="110"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="110"/>
         <source>Ausgabedaten</source>
         <translation>Sortie</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="115"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="115"/>
         <source>Quellordner:</source>
         <translation>Dossier source :</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="115"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="115"/>
         <source>Tooltip Quellpfad auswählen</source>
         <translation>Choisir le dossier source.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="120"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="120"/>
         <source>Zuordnung:</source>
         <translation>Regroupement :</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="123"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="123"/>
         <source>Automatische Zuordnung</source>
         <translation>Regroupement automatique</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="123"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="123"/>
         <source>Einzelbilder</source>
         <translation>Images individuelles</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="124"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="124"/>
         <source>2-Bilder Gruppierung</source>
         <translation>Groupes de 2 images</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="124"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="124"/>
         <source>3-Bilder Gruppierung</source>
         <translation>Groupes de 3 images</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="125"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="125"/>
         <source>4-Bilder Gruppierung</source>
         <translation>Groupes de 4 images</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="125"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="125"/>
         <source>5-Bilder Gruppierung</source>
         <translation>Groupes de 5 images</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="126"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="126"/>
         <source>6-Bilder Gruppierung</source>
         <translation>Groupes de 6 images</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="126"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="126"/>
         <source>7-Bilder Gruppierung</source>
         <translation>Groupes de 7 images</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="127"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="127"/>
         <source>8-Bilder Gruppierung</source>
         <translation>Groupes de 8 images</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="127"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="127"/>
         <source>9-Bilder Gruppierung</source>
         <translation>Groupes de 9 images</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="130"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="130"/>
         <source>Zuordnungsverfahren wählen</source>
         <translation>Comment les images sont regroupées en séries.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="139"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="139"/>
         <source>Unterverzeichnisse einbeziehen</source>
         <translation>Inclure les sous-dossiers</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="140"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="140"/>
         <source>Checkbox rekursiv</source>
         <translation>Chercher aussi les images de tous les sous-dossiers.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="145"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="145"/>
         <source>Zielordner:</source>
         <translation>Dossier cible :</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="145"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="145"/>
         <source>Tooltip Ausgabepfad auswählen</source>
         <translation>Choisir le dossier cible.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="150"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="150"/>
         <source>Zielformat:</source>
         <translation>Format de sortie :</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="152"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="152"/>
         <source>Speicherformat wählen</source>
         <translation>Format de fichier des résultats.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="159"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="159"/>
         <source>Dateien auf Festplatte umsortieren</source>
         <translation>Trier les fichiers sur le disque</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="160"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="160"/>
         <source>tooltip Dateien auf Festplatte umsortieren</source>
         <translation>Copie les images de chaque série sous des noms numérotés dans le dossier cible au lieu de les traiter.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="165"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="165"/>
         <source>Namensmaske:</source>
         <translation>Masque de nom :</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="168"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="168"/>
         <source>tooltip Namensmaske LineEdit</source>
         <translation>Nom des copies ; chaque suite de # devient le numéro de série, puis le numéro d&apos;image.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="177"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="177"/>
         <source>Tooltip RenameMask Default Button</source>
         <translation>Réinitialiser le masque de nom.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="186"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="186"/>
         <source>Originaldateien löschen</source>
         <translation>Supprimer les fichiers d&apos;origine</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="187"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="187"/>
         <source>tooltip Originaldateien löschen</source>
         <translation>Supprime chaque fichier source dès que sa copie est complète.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="194"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="194"/>
         <source>Unterverzeichnis pro Sequenz anlegen</source>
         <translation>Un sous-dossier par séquence</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="195"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="195"/>
         <source>tooltip Unterverzeichnis anlegen</source>
         <translation>Crée un sous-dossier pour chaque série.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="201"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="201"/>
         <source>Dateifilter</source>
         <translation>Filtre de fichiers</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="204"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="204"/>
         <source>Dateityp:</source>
         <translation>Type de fichier :</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="206"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="206"/>
         <source>alle Bilder</source>
         <translation>Toutes les images</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="207"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="207"/>
         <source>Kamera RAW</source>
         <translation>RAW d&apos;appareil</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="208"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="208"/>
         <source>Jpeg</source>
         <translation>JPEG</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="209"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="209"/>
         <source>Tif</source>
         <translation>TIFF</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="210"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="210"/>
         <source>Png</source>
         <translation>PNG</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="211"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="211"/>
         <source>HDR-Formate</source>
         <translation>Formats HDR</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="212"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="212"/>
         <source>tooltip Dateiextension Filter wählen</source>
         <translation>Quels types de fichiers sont cherchés.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="218"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="218"/>
         <source>Textfilter:</source>
         <translation>Filtre de texte :</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="220"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="220"/>
         <source>tooltip Textfilter eingeben</source>
         <translation>Seulement les fichiers dont le nom contient ce texte.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="230"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="230"/>
         <source>Verarbeitung</source>
         <translation>Traitement</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="239"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="239"/>
         <source>Algorithmus:</source>
         <translation>Algorithme :</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="248"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="248"/>
         <source>Batch HDR Preset nevko</source>
         <translation>Méthode de fusion du lot.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="256"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="256"/>
         <source>PP Voreinstellung:</source>
         <translation>Préréglage de finition :</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="259"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="259"/>
         <source>Batch PostProcessing Preset</source>
         <translation>Préréglage qui finit chaque résultat.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="266"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="266"/>
         <source>360 Grad Panorama mode</source>
         <translation>Mode panorama 360 degrés</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="267"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="267"/>
         <source>tooltip 360 Grad Panorama mode</source>
         <translation>Traiter les bords comme un panorama à 360 degrés.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="271"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="271"/>
         <source>automatische Bildoptimierung</source>
         <translation>Optimisation automatique de l&apos;image</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="272"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="272"/>
         <source>tooltip automatische Bildoptimierung</source>
         <translation>Optimiser chaque résultat automatiquement.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="277"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="277"/>
         <source>Bildsequenzen</source>
         <translation>Séquences d&apos;images</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="279"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="279"/>
         <source>Batch Belichtungsreihenbereich</source>
         <translation>Les séries d&apos;images trouvées.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="294"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="294"/>
         <source>Button alle Reihen aktivieren</source>
         <translation>Activer toutes les séries</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="295"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="295"/>
         <source>alle Reihen aktivieren</source>
         <translation>Sélectionner toutes les séries pour le traitement.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="297"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="297"/>
         <source>Button alle Reihen deaktivieren</source>
         <translation>Désactiver toutes les séries</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="298"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="298"/>
         <source>alle Reihen deaktivieren</source>
         <translation>Ne traiter aucune série.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="300"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="300"/>
         <source>Button 1-Bild Reihen entfernen</source>
         <translation>Retirer les séries d&apos;une image</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="301"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="301"/>
         <source>1-Bild Reihen entfernen</source>
         <translation>Retirer les séries d&apos;une seule image.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="303"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="303"/>
         <source>Button selektierte einladen</source>
         <translation>Charger les images choisies</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="304"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="304"/>
         <source>Selektierte Bilder einladen</source>
         <translation>Ouvrir les images cochées dans la fenêtre principale.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="342"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="342"/>
         <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
         <translation>Réinitialiser tous les réglages.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="346"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="346"/>
         <source>Abbrechen</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="347"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="347"/>
         <source>Stapelverarbeitung Abbrechen</source>
         <translation>Fermer la fenêtre.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="354"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="354"/>
         <source>Stapelverarbeitung starten</source>
         <translation>Traiter toutes les séries actives.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="359"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="359"/>
         <source>Batchbutton Beenden</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="360"/>
+        <location filename="../gui/windows/hdrbatchwindow.cpp" line="360"/>
         <source>Browser beenden</source>
         <translation>Fermer le navigateur.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_modes.cpp" line="58"/>
+        <location filename="../gui/windows/hdrbatchwindow_modes.cpp" line="58"/>
         <source>Bildsequenz-Browser</source>
         <translation>Navigateur de séquences</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_modes.cpp" line="130"/>
+        <location filename="../gui/windows/hdrbatchwindow_modes.cpp" line="130"/>
         <source>HDRBatchWindowBrowser Infotext nevko</source>
         <translation>&lt;b&gt;Navigateur de séquences&lt;/b&gt;&lt;br&gt;Choisissez un dossier : Nevko affiche les séries d&apos;images trouvées. Ouvrez une série comme projet ou chargez les images cochées.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_modes.cpp" line="131"/>
+        <location filename="../gui/windows/hdrbatchwindow_modes.cpp" line="131"/>
         <source>HDRBatchWindow Infotext nevko</source>
         <translation>&lt;b&gt;Traitement par lots&lt;/b&gt;&lt;br&gt;Choisissez un dossier source : Nevko y trouve les séries d&apos;images, affiche un aperçu de chacune et traite toutes les séries actives dans le dossier cible.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_modes.cpp" line="233"/>
-        <location filename="../gui/hdrbatchwindow_scan.cpp" line="88"/>
+        <location filename="../gui/windows/hdrbatchwindow_modes.cpp" line="233"/>
+        <location filename="../gui/windows/hdrbatchwindow_scan.cpp" line="88"/>
         <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
         <translation>Veuillez choisir des dossiers source et cible valides...</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_modes.cpp" line="235"/>
-        <location filename="../gui/hdrbatchwindow_preview.cpp" line="35"/>
+        <location filename="../gui/windows/hdrbatchwindow_modes.cpp" line="235"/>
+        <location filename="../gui/windows/hdrbatchwindow_preview.cpp" line="35"/>
         <source>Starten</source>
         <translation>Démarrer</translation>
     </message>
@@ -3945,101 +3945,101 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Enregistrement de</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_edit.cpp" line="185"/>
-        <location filename="../gui/hdrbatchwindow_output.cpp" line="46"/>
+        <location filename="../gui/windows/hdrbatchwindow_edit.cpp" line="185"/>
+        <location filename="../gui/windows/hdrbatchwindow_output.cpp" line="46"/>
         <source>Warnung</source>
         <translation>Avertissement</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_edit.cpp" line="185"/>
+        <location filename="../gui/windows/hdrbatchwindow_edit.cpp" line="185"/>
         <source>Bitte wählen Sie eine oder mehrere Dateien aus.</source>
         <translation>Veuillez choisir un ou plusieurs fichiers.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_edit.cpp" line="186"/>
-        <location filename="../gui/hdrbatchwindow_output.cpp" line="47"/>
+        <location filename="../gui/windows/hdrbatchwindow_edit.cpp" line="186"/>
+        <location filename="../gui/windows/hdrbatchwindow_output.cpp" line="47"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_output.cpp" line="26"/>
+        <location filename="../gui/windows/hdrbatchwindow_output.cpp" line="26"/>
         <source>Zielpfad auswählen</source>
         <translation>Choisir le dossier cible</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_output.cpp" line="47"/>
+        <location filename="../gui/windows/hdrbatchwindow_output.cpp" line="47"/>
         <source>Batch Dateisortierung wurde aktiviert.</source>
         <translation>Le tri des fichiers par lots est activé.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_scan.cpp" line="26"/>
+        <location filename="../gui/windows/hdrbatchwindow_scan.cpp" line="26"/>
         <source>Der Quellordner wird nach Dateien durchsucht.</source>
         <translation>Recherche de fichiers dans le dossier source.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_preview.cpp" line="33"/>
-        <location filename="../gui/hdrbatchwindow_scan.cpp" line="41"/>
+        <location filename="../gui/windows/hdrbatchwindow_preview.cpp" line="33"/>
+        <location filename="../gui/windows/hdrbatchwindow_scan.cpp" line="41"/>
         <source>Der Quellordner enthält keine Bilddateien.</source>
         <translation>Le dossier source ne contient aucun fichier image.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_preview.cpp" line="45"/>
+        <location filename="../gui/windows/hdrbatchwindow_preview.cpp" line="45"/>
         <source>Previews der gefundenen Bildsequenzen werden erzeugt...</source>
         <translation>Création des aperçus des séquences d&apos;images trouvées...</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_preview.cpp" line="167"/>
+        <location filename="../gui/windows/hdrbatchwindow_preview.cpp" line="167"/>
         <source>Bildsequenzen anpassen oder Berechnung starten</source>
         <translation>Ajustez les séquences d&apos;images ou lancez le calcul</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_preview.cpp" line="169"/>
+        <location filename="../gui/windows/hdrbatchwindow_preview.cpp" line="169"/>
         <source>Bildersuche abgeschlossen</source>
         <translation>Recherche d&apos;images terminée</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_scan.cpp" line="44"/>
+        <location filename="../gui/windows/hdrbatchwindow_scan.cpp" line="44"/>
         <source>Order wird nach Bildsequenzen durchsucht...</source>
         <translation>Recherche de séquences d&apos;images dans le dossier...</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_scan.cpp" line="93"/>
+        <location filename="../gui/windows/hdrbatchwindow_scan.cpp" line="93"/>
         <source>Quellpfad auswählen</source>
         <translation>Choisir le dossier source</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_run.cpp" line="69"/>
+        <location filename="../gui/windows/hdrbatchwindow_run.cpp" line="69"/>
         <source>Die Stapelverarbeitung läuft noch. Bitte zuerst stoppen.</source>
         <translation>Le traitement par lots est encore en cours. Veuillez d&apos;abord l&apos;arrêter.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_run.cpp" line="118"/>
+        <location filename="../gui/windows/hdrbatchwindow_run.cpp" line="118"/>
         <source>starte...</source>
         <translation>démarrage...</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_run.cpp" line="186"/>
+        <location filename="../gui/windows/hdrbatchwindow_run.cpp" line="186"/>
         <source>wird berechnet...</source>
         <translation>calcul en cours...</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_run.cpp" line="194"/>
-        <location filename="../gui/hdrbatchwindow_run.cpp" line="212"/>
+        <location filename="../gui/windows/hdrbatchwindow_run.cpp" line="194"/>
+        <location filename="../gui/windows/hdrbatchwindow_run.cpp" line="212"/>
         <source>Wird abgebrochen</source>
         <translation>Annulation en cours</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_run.cpp" line="199"/>
+        <location filename="../gui/windows/hdrbatchwindow_run.cpp" line="199"/>
         <source>Stopp</source>
         <translation>Arrêter</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_run.cpp" line="201"/>
+        <location filename="../gui/windows/hdrbatchwindow_run.cpp" line="201"/>
         <source>Progress Stapelverarbeitung starten</source>
         <translation>Démarrage du traitement par lots</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow_run.cpp" line="269"/>
+        <location filename="../gui/windows/hdrbatchwindow_run.cpp" line="269"/>
         <source>Dateien werden umsortiert...</source>
         <translation>Tri des fichiers en cours...</translation>
     </message>
@@ -4047,17 +4047,17 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>HDRBenchmarkWindow</name>
     <message>
-        <location filename="../gui/hdrbenchmarkwindow.cpp" line="126"/>
+        <location filename="../gui/windows/hdrbenchmarkwindow.cpp" line="126"/>
         <source>Benchmark Window Title</source>
         <translation>Banc d&apos;essai</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbenchmarkwindow.cpp" line="147"/>
+        <location filename="../gui/windows/hdrbenchmarkwindow.cpp" line="147"/>
         <source>Benchmark Exit</source>
         <translation>Quitter</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbenchmarkwindow.cpp" line="149"/>
+        <location filename="../gui/windows/hdrbenchmarkwindow.cpp" line="149"/>
         <source>tooltip BenchnarkWindow verlassen</source>
         <translation>Arrête le banc d&apos;essai et ferme la fenêtre.</translation>
     </message>
@@ -4065,12 +4065,12 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>HDRExifDockwidget</name>
     <message>
-        <location filename="../gui/hdrexifdockwidget.cpp" line="63"/>
+        <location filename="../gui/docks/hdrexifdockwidget.cpp" line="63"/>
         <source>GPS auf Google Maps öffnen</source>
         <translation>Ouvrir la position GPS dans OpenStreetMap</translation>
     </message>
     <message>
-        <location filename="../gui/hdrexifdockwidget.cpp" line="64"/>
+        <location filename="../gui/docks/hdrexifdockwidget.cpp" line="64"/>
         <source>tooltip GPS auf Google Maps öffnen</source>
         <translation>Ouvre la carte OpenStreetMap dans le navigateur à l&apos;endroit où l&apos;image maîtresse a été prise</translation>
     </message>
@@ -4078,87 +4078,87 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>HDRExposureDockWidget</name>
     <message>
-        <location filename="../gui/hdrexposuredockwidget.cpp" line="26"/>
+        <location filename="../gui/docks/hdrexposuredockwidget.cpp" line="26"/>
         <source>HDR WeightPreset custom</source>
         <translation>Poids personnalisés</translation>
     </message>
     <message>
-        <location filename="../gui/hdrexposuredockwidget.cpp" line="27"/>
+        <location filename="../gui/docks/hdrexposuredockwidget.cpp" line="27"/>
         <source>HDR WeightPreset equal</source>
         <translation>Tous égaux</translation>
     </message>
     <message>
-        <location filename="../gui/hdrexposuredockwidget.cpp" line="28"/>
+        <location filename="../gui/docks/hdrexposuredockwidget.cpp" line="28"/>
         <source>HDR WeightPreset Luminance</source>
         <translation>Selon la luminosité</translation>
     </message>
     <message>
-        <location filename="../gui/hdrexposuredockwidget.cpp" line="29"/>
+        <location filename="../gui/docks/hdrexposuredockwidget.cpp" line="29"/>
         <source>HDR WeightPreset Congruence</source>
         <translation>Selon la concordance avec l&apos;image maître</translation>
     </message>
     <message>
-        <location filename="../gui/hdrexposuredockwidget.cpp" line="30"/>
+        <location filename="../gui/docks/hdrexposuredockwidget.cpp" line="30"/>
         <source>HDR WeightPreset LuminanceCongruence</source>
         <translation>Selon la luminosité et la concordance</translation>
     </message>
     <message>
-        <location filename="../gui/hdrexposuredockwidget.cpp" line="31"/>
+        <location filename="../gui/docks/hdrexposuredockwidget.cpp" line="31"/>
         <source>HDR WeightPreset Master dominant</source>
         <translation>Image maître dominante</translation>
     </message>
     <message>
-        <location filename="../gui/hdrexposuredockwidget.cpp" line="32"/>
+        <location filename="../gui/docks/hdrexposuredockwidget.cpp" line="32"/>
         <source>HDR WeightPreset Dunkel dominant</source>
         <translation>Images sombres dominantes</translation>
     </message>
     <message>
-        <location filename="../gui/hdrexposuredockwidget.cpp" line="33"/>
+        <location filename="../gui/docks/hdrexposuredockwidget.cpp" line="33"/>
         <source>HDR WeightPreset Midtone dominant</source>
         <translation>Tons moyens dominants</translation>
     </message>
     <message>
-        <location filename="../gui/hdrexposuredockwidget.cpp" line="34"/>
+        <location filename="../gui/docks/hdrexposuredockwidget.cpp" line="34"/>
         <source>HDR WeightPreset Hell dominant</source>
         <translation>Images claires dominantes</translation>
     </message>
     <message>
-        <location filename="../gui/hdrexposuredockwidget.cpp" line="74"/>
+        <location filename="../gui/docks/hdrexposuredockwidget.cpp" line="74"/>
         <source>HDR WeightPresets</source>
         <translation>Préréglages de poids</translation>
     </message>
     <message>
-        <location filename="../gui/hdrexposuredockwidget.cpp" line="75"/>
+        <location filename="../gui/docks/hdrexposuredockwidget.cpp" line="75"/>
         <source>tooltip HDRWeightPreset Groupbox</source>
         <translation>Règle qui fixe le poids global de chaque image</translation>
     </message>
     <message>
-        <location filename="../gui/hdrexposuredockwidget.cpp" line="92"/>
+        <location filename="../gui/docks/hdrexposuredockwidget.cpp" line="92"/>
         <source>Unbenutzte Bilder entfernen</source>
         <translation>Retirer les images inutilisées</translation>
     </message>
     <message>
-        <location filename="../gui/hdrexposuredockwidget.cpp" line="93"/>
+        <location filename="../gui/docks/hdrexposuredockwidget.cpp" line="93"/>
         <source>tooltip Unbenutzte Bilder entfernen button</source>
         <translation>Vérifie quelles images n&apos;apportent rien au résultat et propose de les retirer de la série</translation>
     </message>
     <message>
-        <location filename="../gui/hdrexposuredockwidget.cpp" line="97"/>
+        <location filename="../gui/docks/hdrexposuredockwidget.cpp" line="97"/>
         <source>Reihenfolge umkehren</source>
         <translation>Inverser l&apos;ordre</translation>
     </message>
     <message>
-        <location filename="../gui/hdrexposuredockwidget.cpp" line="98"/>
+        <location filename="../gui/docks/hdrexposuredockwidget.cpp" line="98"/>
         <source>tooltip Reihenfolge umkehren button</source>
         <translation>Inverse l&apos;ordre des images et fusionne à nouveau la série</translation>
     </message>
     <message>
-        <location filename="../gui/hdrexposuredockwidget.cpp" line="127"/>
+        <location filename="../gui/docks/hdrexposuredockwidget.cpp" line="127"/>
         <source>tooltip Belichtungsreihenbild an/aus</source>
         <translation>Cochée : l&apos;image est fusionnée ; décochée, elle reste dans la série sans compter</translation>
     </message>
     <message numerus="yes">
-        <location filename="../gui/hdrexposuredockwidget.cpp" line="209"/>
+        <location filename="../gui/docks/hdrexposuredockwidget.cpp" line="209"/>
         <source>Bildsequenz mit %n Bild(ern)</source>
         <translation>
             <numerusform>Séquence de %n image</numerusform>
@@ -4166,12 +4166,12 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         </translation>
     </message>
     <message>
-        <location filename="../gui/hdrexposuredockwidget.cpp" line="216"/>
+        <location filename="../gui/docks/hdrexposuredockwidget.cpp" line="216"/>
         <source>Bildsequenz</source>
         <translation>Séquence d&apos;images</translation>
     </message>
     <message>
-        <location filename="../gui/hdrexposuredockwidget.cpp" line="409"/>
+        <location filename="../gui/docks/hdrexposuredockwidget.cpp" line="409"/>
         <source>HDRExposureDockWidget nevko</source>
         <translation>&lt;p&gt;&lt;b&gt;Série d&apos;expositions&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Chaque image de la série a ici une ligne : la coche de son titre l&apos;inclut dans la fusion ou l&apos;en exclut, les flèches la déplacent, le curseur règle son poids. Un clic sur la vignette ou la carte de pondération l&apos;affiche dans la vue principale ; un second clic revient au résultat. L&apos;étroit champ de couleur choisit l&apos;image pour les pinceaux de pondération (rouge, vert, bleu).&lt;/p&gt;</translation>
     </message>
@@ -4179,92 +4179,92 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>HDRExposureGroupBox</name>
     <message>
-        <location filename="../gui/hdrexposuregroupbox.cpp" line="52"/>
+        <location filename="../gui/docks/hdrexposuregroupbox.cpp" line="52"/>
         <source>tooltip Belichtungsreihenbild Nevko</source>
         <translation>Cliquez pour afficher cette image dans la vue principale, à nouveau pour le résultat</translation>
     </message>
     <message>
-        <location filename="../gui/hdrexposuregroupbox.cpp" line="54"/>
+        <location filename="../gui/docks/hdrexposuregroupbox.cpp" line="54"/>
         <source>tooltip Gewichtungsbild Nevko</source>
         <translation>Cliquez pour afficher la carte de pondération de cette image, à nouveau pour le résultat</translation>
     </message>
     <message>
-        <location filename="../gui/hdrexposuregroupbox.cpp" line="56"/>
+        <location filename="../gui/docks/hdrexposuregroupbox.cpp" line="56"/>
         <source>tooltip Gewichtungsfarbe Nevko</source>
         <translation>Cliquez pour donner à cette image une couleur des pinceaux de pondération (rouge, vert, bleu) ou la lui retirer</translation>
     </message>
     <message>
-        <location filename="../gui/hdrexposuregroupbox.cpp" line="63"/>
+        <location filename="../gui/docks/hdrexposuregroupbox.cpp" line="63"/>
         <source>Tooltip Bild nach oben</source>
         <translation>Monter l&apos;image d&apos;une place</translation>
     </message>
     <message>
-        <location filename="../gui/hdrexposuregroupbox.cpp" line="65"/>
+        <location filename="../gui/docks/hdrexposuregroupbox.cpp" line="65"/>
         <source>Tooltip Bild nach unten</source>
         <translation>Descendre l&apos;image d&apos;une place</translation>
     </message>
     <message>
-        <location filename="../gui/hdrexposuregroupbox.cpp" line="75"/>
+        <location filename="../gui/docks/hdrexposuregroupbox.cpp" line="75"/>
         <source>Master</source>
         <translation>Maître</translation>
     </message>
     <message>
-        <location filename="../gui/hdrexposuregroupbox.cpp" line="78"/>
+        <location filename="../gui/docks/hdrexposuregroupbox.cpp" line="78"/>
         <source>tooltip Synthetisch checkbox</source>
         <translation>Ajoute un calque d&apos;image synthétique : une copie réexposée de l&apos;image maître</translation>
     </message>
     <message>
-        <location filename="../gui/hdrexposuregroupbox.cpp" line="80"/>
+        <location filename="../gui/docks/hdrexposuregroupbox.cpp" line="80"/>
         <source>Bild entfernen</source>
         <translation>Retirer l&apos;image</translation>
     </message>
     <message>
-        <location filename="../gui/hdrexposuregroupbox.cpp" line="88"/>
+        <location filename="../gui/docks/hdrexposuregroupbox.cpp" line="88"/>
         <source>Globales Gewicht</source>
         <translation>Poids global</translation>
     </message>
     <message>
-        <location filename="../gui/hdrexposuregroupbox.cpp" line="88"/>
+        <location filename="../gui/docks/hdrexposuregroupbox.cpp" line="88"/>
         <source>schwach</source>
         <translation>faible</translation>
     </message>
     <message>
-        <location filename="../gui/hdrexposuregroupbox.cpp" line="88"/>
+        <location filename="../gui/docks/hdrexposuregroupbox.cpp" line="88"/>
         <source>stark</source>
         <translation>fort</translation>
     </message>
     <message>
-        <location filename="../gui/hdrexposuregroupbox.cpp" line="91"/>
+        <location filename="../gui/docks/hdrexposuregroupbox.cpp" line="91"/>
         <source>tooltip Global weight nevko slider</source>
         <translation>Part de cette image dans le résultat de la fusion d&apos;expositions</translation>
     </message>
     <message>
-        <location filename="../gui/hdrexposuregroupbox.cpp" line="97"/>
+        <location filename="../gui/docks/hdrexposuregroupbox.cpp" line="97"/>
         <source>Belichtungswert</source>
         <translation>Valeur d&apos;exposition</translation>
     </message>
     <message>
-        <location filename="../gui/hdrexposuregroupbox.cpp" line="97"/>
+        <location filename="../gui/docks/hdrexposuregroupbox.cpp" line="97"/>
         <source>dunkel</source>
         <translation>sombre</translation>
     </message>
     <message>
-        <location filename="../gui/hdrexposuregroupbox.cpp" line="97"/>
+        <location filename="../gui/docks/hdrexposuregroupbox.cpp" line="97"/>
         <source>hell</source>
         <translation>clair</translation>
     </message>
     <message>
-        <location filename="../gui/hdrexposuregroupbox.cpp" line="100"/>
+        <location filename="../gui/docks/hdrexposuregroupbox.cpp" line="100"/>
         <source>tooltip EV Nevko slider</source>
         <translation>Réexpose l&apos;image plus claire ou plus sombre</translation>
     </message>
     <message>
-        <location filename="../gui/hdrexposuregroupbox.cpp" line="136"/>
+        <location filename="../gui/docks/hdrexposuregroupbox.cpp" line="136"/>
         <source>Synthetisch</source>
         <translation>Synthétique</translation>
     </message>
     <message>
-        <location filename="../gui/hdrexposuregroupbox.cpp" line="204"/>
+        <location filename="../gui/docks/hdrexposuregroupbox.cpp" line="204"/>
         <source>Bildebene hinzufügen</source>
         <translation>Ajouter un calque d&apos;image</translation>
     </message>
@@ -4272,22 +4272,22 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>HDRGradientWindow</name>
     <message>
-        <location filename="../gui/hdrgradientwindow.cpp" line="19"/>
+        <location filename="../gui/windows/hdrgradientwindow.cpp" line="19"/>
         <source>Select a Gradient Preset</source>
         <translation>Choisir un dégradé prédéfini</translation>
     </message>
     <message>
-        <location filename="../gui/hdrgradientwindow.cpp" line="24"/>
+        <location filename="../gui/windows/hdrgradientwindow.cpp" line="24"/>
         <source>Tooltip GradientButtonPreset auswählen</source>
         <translation>Utiliser ce dégradé.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrgradientwindow.cpp" line="36"/>
+        <location filename="../gui/windows/hdrgradientwindow.cpp" line="36"/>
         <source>Schließen</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../gui/hdrgradientwindow.cpp" line="38"/>
+        <location filename="../gui/windows/hdrgradientwindow.cpp" line="38"/>
         <source>Fenster schließen</source>
         <translation>Fermer la fenêtre</translation>
     </message>
@@ -4295,52 +4295,52 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>HDRHistogramDockWidget</name>
     <message>
-        <location filename="../gui/hdrhistogramdockwidget.cpp" line="34"/>
+        <location filename="../gui/docks/hdrhistogramdockwidget.cpp" line="34"/>
         <source>Luminanz</source>
         <translation>Luminance</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistogramdockwidget.cpp" line="34"/>
+        <location filename="../gui/docks/hdrhistogramdockwidget.cpp" line="34"/>
         <source>tooltip Histogramm Luminanz</source>
         <translation>Affiche la répartition de la luminosité</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistogramdockwidget.cpp" line="35"/>
+        <location filename="../gui/docks/hdrhistogramdockwidget.cpp" line="35"/>
         <source>R</source>
         <translation>R</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistogramdockwidget.cpp" line="35"/>
+        <location filename="../gui/docks/hdrhistogramdockwidget.cpp" line="35"/>
         <source>tooltip Histogramm Rotanteil</source>
         <translation>Affiche la répartition du canal rouge</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistogramdockwidget.cpp" line="36"/>
+        <location filename="../gui/docks/hdrhistogramdockwidget.cpp" line="36"/>
         <source>G</source>
         <translation>V</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistogramdockwidget.cpp" line="36"/>
+        <location filename="../gui/docks/hdrhistogramdockwidget.cpp" line="36"/>
         <source>tooltip Histogramm Grünanteil</source>
         <translation>Affiche la répartition du canal vert</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistogramdockwidget.cpp" line="38"/>
+        <location filename="../gui/docks/hdrhistogramdockwidget.cpp" line="38"/>
         <source>B</source>
         <translation>B</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistogramdockwidget.cpp" line="38"/>
+        <location filename="../gui/docks/hdrhistogramdockwidget.cpp" line="38"/>
         <source>tooltip Histogramm Blauanteil</source>
         <translation>Affiche la répartition du canal bleu</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistogramdockwidget.cpp" line="40"/>
+        <location filename="../gui/docks/hdrhistogramdockwidget.cpp" line="40"/>
         <source>kumulativ</source>
         <translation>cumulatif</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistogramdockwidget.cpp" line="40"/>
+        <location filename="../gui/docks/hdrhistogramdockwidget.cpp" line="40"/>
         <source>tooltip Histogramm kumulativ</source>
         <translation>Affiche les courbes cumulées du sombre au clair</translation>
     </message>
@@ -4348,154 +4348,154 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>HDRHistoryView</name>
     <message>
-        <location filename="../gui/hdrhistoryview.cpp" line="45"/>
+        <location filename="../gui/views/hdrhistoryview.cpp" line="45"/>
         <source>heute</source>
         <translation>aujourd&apos;hui</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistoryview.cpp" line="46"/>
+        <location filename="../gui/views/hdrhistoryview.cpp" line="46"/>
         <source>1 Woche</source>
         <translation>1 semaine</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistoryview.cpp" line="47"/>
+        <location filename="../gui/views/hdrhistoryview.cpp" line="47"/>
         <source>1 Monat</source>
         <translation>1 mois</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistoryview.cpp" line="48"/>
+        <location filename="../gui/views/hdrhistoryview.cpp" line="48"/>
         <source>3 Monate</source>
         <translation>3 mois</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistoryview.cpp" line="49"/>
+        <location filename="../gui/views/hdrhistoryview.cpp" line="49"/>
         <source>1 Jahr</source>
         <translation>1 an</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistoryview.cpp" line="50"/>
+        <location filename="../gui/views/hdrhistoryview.cpp" line="50"/>
         <source>alle</source>
         <translation>tous</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistoryview.cpp" line="70"/>
+        <location filename="../gui/views/hdrhistoryview.cpp" line="70"/>
         <source>History Viewer</source>
         <translation>Historique</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistoryview.cpp" line="80"/>
-        <location filename="../gui/hdrhistoryview.cpp" line="228"/>
+        <location filename="../gui/views/hdrhistoryview.cpp" line="80"/>
+        <location filename="../gui/views/hdrhistoryview.cpp" line="228"/>
         <source>Bilder</source>
         <translation>Images</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistoryview.cpp" line="82"/>
-        <location filename="../gui/hdrhistoryview.cpp" line="229"/>
+        <location filename="../gui/views/hdrhistoryview.cpp" line="82"/>
+        <location filename="../gui/views/hdrhistoryview.cpp" line="229"/>
         <source>Projekte</source>
         <translation>Projets</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistoryview.cpp" line="98"/>
+        <location filename="../gui/views/hdrhistoryview.cpp" line="98"/>
         <source>History löschen</source>
         <translation>Effacer l&apos;historique</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistoryview.cpp" line="99"/>
+        <location filename="../gui/views/hdrhistoryview.cpp" line="99"/>
         <source>Automatisch</source>
         <translation>Automatique</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistoryview.cpp" line="100"/>
+        <location filename="../gui/views/hdrhistoryview.cpp" line="100"/>
         <source>History Exit</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistoryview.cpp" line="106"/>
+        <location filename="../gui/views/hdrhistoryview.cpp" line="106"/>
         <source>Tooltip Historyview Suchfilter</source>
         <translation>N&apos;afficher que les entrées dont les chemins d&apos;image contiennent ce texte</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistoryview.cpp" line="107"/>
+        <location filename="../gui/views/hdrhistoryview.cpp" line="107"/>
         <source>tooltip Histoyview ImageButton</source>
         <translation>Afficher les séries d&apos;images chargées</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistoryview.cpp" line="108"/>
+        <location filename="../gui/views/hdrhistoryview.cpp" line="108"/>
         <source>tooltip Histoyview ProjectButton</source>
         <translation>Afficher les projets enregistrés</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistoryview.cpp" line="109"/>
+        <location filename="../gui/views/hdrhistoryview.cpp" line="109"/>
         <source>Tooltip History Daysback</source>
         <translation>N&apos;afficher que les entrées de cette période</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistoryview.cpp" line="110"/>
+        <location filename="../gui/views/hdrhistoryview.cpp" line="110"/>
         <source>tooltip History löschen</source>
         <translation>Supprimer toutes les entrées de l&apos;historique</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistoryview.cpp" line="111"/>
+        <location filename="../gui/views/hdrhistoryview.cpp" line="111"/>
         <source>tooltip History automatisch</source>
         <translation>Parcourir les entrées automatiquement</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistoryview.cpp" line="112"/>
+        <location filename="../gui/views/hdrhistoryview.cpp" line="112"/>
         <source>tooltip Historyview verlassen</source>
         <translation>Fermer l&apos;historique sans ouvrir d&apos;entrée</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistoryview.cpp" line="255"/>
+        <location filename="../gui/views/hdrhistoryview.cpp" line="255"/>
         <source>History löschen?</source>
         <translation>Effacer l&apos;historique ?</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistoryview.cpp" line="256"/>
+        <location filename="../gui/views/hdrhistoryview.cpp" line="256"/>
         <source>Wollen Sie alle History Einträge endgültig löschen?</source>
         <translation>Voulez-vous supprimer définitivement toutes les entrées de l&apos;historique ?</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistoryview.cpp" line="256"/>
+        <location filename="../gui/views/hdrhistoryview.cpp" line="256"/>
         <source>Ja</source>
         <translation>Oui</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistoryview.cpp" line="256"/>
+        <location filename="../gui/views/hdrhistoryview.cpp" line="256"/>
         <source>Nein</source>
         <translation>Non</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistoryview_strip.cpp" line="340"/>
+        <location filename="../gui/views/hdrhistoryview_strip.cpp" line="340"/>
         <source>keine Einträge gefunden</source>
         <translation>aucune entrée trouvée</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistoryview_strip.cpp" line="382"/>
+        <location filename="../gui/views/hdrhistoryview_strip.cpp" line="382"/>
         <source>Eintrag</source>
         <translation>Entrée</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistoryview_strip.cpp" line="387"/>
+        <location filename="../gui/views/hdrhistoryview_strip.cpp" line="387"/>
         <source>Auflösung</source>
         <translation>Résolution</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistoryview_strip.cpp" line="389"/>
+        <location filename="../gui/views/hdrhistoryview_strip.cpp" line="389"/>
         <source>Megapixel</source>
         <translation>mégapixels</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistoryview_strip.cpp" line="392"/>
+        <location filename="../gui/views/hdrhistoryview_strip.cpp" line="392"/>
         <source>Focus-Stack mit %1 Bildern</source>
         <translation>Empilement de mise au point de %1 images</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistoryview_strip.cpp" line="395"/>
+        <location filename="../gui/views/hdrhistoryview_strip.cpp" line="395"/>
         <source>Kameradaten</source>
         <translation>Données de l&apos;appareil</translation>
     </message>
     <message>
-        <location filename="../gui/hdrhistoryview_strip.cpp" line="396"/>
+        <location filename="../gui/views/hdrhistoryview_strip.cpp" line="396"/>
         <source>Hinzugefügt</source>
         <translation>Ajouté</translation>
     </message>
@@ -4503,201 +4503,201 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>HDRImagePreview</name>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="150"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="150"/>
         <source>Vorschaumodus an/aus</source>
         <translation>Mode aperçu activé/désactivé</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="160"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="160"/>
         <source>Tooltip DisplayQuality</source>
         <translation>Affichage lissé (haute qualité) activé/désactivé</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="167"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="167"/>
         <source>Grenzpixel anzeigen</source>
         <translation>Afficher les pixels écrêtés</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="173"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="173"/>
         <source>Tooltip Depthmap anzeigen</source>
         <translation>Afficher la carte de profondeur</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="178"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="178"/>
         <source>Originalgröße</source>
         <translation>Taille réelle</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="181"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="181"/>
         <source>Zoomfaktor</source>
         <translation>Zoom</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="181"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="181"/>
         <source>kleiner</source>
         <translation>plus petit</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="181"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="181"/>
         <source>größer</source>
         <translation>plus grand</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="188"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="188"/>
         <source>passende Größe</source>
         <translation>Ajuster à la fenêtre</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="193"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="193"/>
         <source>Zusatzfunktionen ein-/ausblenden</source>
         <translation>Afficher/masquer les fonctions supplémentaires</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="210"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="210"/>
         <source>Belichtungsreihe zuschneiden</source>
         <translation>Recadrer la série d&apos;images</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="213"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="213"/>
         <source>horizontal spiegeln</source>
         <translation>Miroir horizontal</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="215"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="215"/>
         <source>vertikal spiegeln</source>
         <translation>Miroir vertical</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="217"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="217"/>
         <source>90 Grad nach links drehen</source>
         <translation>Rotation de 90 degrés à gauche</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="219"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="219"/>
         <source>90 Grad nach rechts drehen</source>
         <translation>Rotation de 90 degrés à droite</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="222"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="222"/>
         <source>Align Verschiebung</source>
         <translation>Alignement : décalage</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="224"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="224"/>
         <source>Align Rotate</source>
         <translation>Alignement : rotation</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="226"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="226"/>
         <source>Align Zoom</source>
         <translation>Alignement : zoom</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="280"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="280"/>
         <source>Tooltip Brushtype</source>
         <translation>Forme du pinceau</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="288"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="288"/>
         <source>Kreis</source>
         <translation>Cercle</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="288"/>
-        <location filename="../gui/hdrimagepreview.cpp" line="292"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="288"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="292"/>
         <source>Quadrat</source>
         <translation>Carré</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="289"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="289"/>
         <source>Raute</source>
         <translation>Losange</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="289"/>
-        <location filename="../gui/hdrimagepreview.cpp" line="290"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="289"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="290"/>
         <source>Rechteck</source>
         <translation>Rectangle</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="290"/>
-        <location filename="../gui/hdrimagepreview.cpp" line="291"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="290"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="291"/>
         <source>Stab</source>
         <translation>Barre</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="292"/>
-        <location filename="../gui/hdrimagepreview.cpp" line="293"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="292"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="293"/>
         <source>Dreieck</source>
         <translation>Triangle</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="311"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="311"/>
         <source>Deckkraft</source>
         <translation>Opacité</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="312"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="312"/>
         <source>tooltip m_pBrushOpacitySlider</source>
         <translation>Opacité du pinceau</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="320"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="320"/>
         <source>Brushsize</source>
         <translation>Taille du pinceau</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="321"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="321"/>
         <source>tooltip m_pBrushSlider</source>
         <translation>Taille du pinceau</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="329"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="329"/>
         <source>m_pWeightZeroButton</source>
         <translation>Masquer les pondérations</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="332"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="332"/>
         <source>Weight blending</source>
         <translation>Mélange des pondérations</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="332"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="332"/>
         <source>zero</source>
         <translation>aucune</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="332"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="332"/>
         <source>full</source>
         <translation>pleine</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="335"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="335"/>
         <source>m_pWeightSlider</source>
         <translation>Fondu des pondérations sur l&apos;image</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="338"/>
+        <location filename="../gui/views/hdrimagepreview.cpp" line="338"/>
         <source>m_pWeightFullButton</source>
         <translation>Afficher pleinement les pondérations</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview_status.cpp" line="58"/>
+        <location filename="../gui/views/hdrimagepreview_status.cpp" line="58"/>
         <source>Abkürzung Megapixel</source>
         <translation>Mpx</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview_status.cpp" line="62"/>
+        <location filename="../gui/views/hdrimagepreview_status.cpp" line="62"/>
         <source>Pixel</source>
         <translation>pixels</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview_status.cpp" line="76"/>
+        <location filename="../gui/views/hdrimagepreview_status.cpp" line="76"/>
         <source>ISO</source>
         <translation>ISO</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview_status.cpp" line="81"/>
+        <location filename="../gui/views/hdrimagepreview_status.cpp" line="81"/>
         <source>Position</source>
         <translation>Position</translation>
     </message>
@@ -4718,132 +4718,132 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Charger une image</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="124"/>
+        <location filename="../gui/commands/framestacking.cpp" line="124"/>
         <source>Masterdark</source>
         <translation>Noir maître</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="125"/>
+        <location filename="../gui/commands/framestacking.cpp" line="125"/>
         <source>Masterflat</source>
         <translation>Plage uniforme maîtresse</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="126"/>
+        <location filename="../gui/commands/framestacking.cpp" line="126"/>
         <source>Masterlight</source>
         <translation>Image brute maîtresse</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="141"/>
+        <location filename="../gui/commands/framestacking.cpp" line="141"/>
         <location filename="../app/hdrmainwindow_greysave.cpp" line="45"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="282"/>
         <source>MyImage</source>
         <translation>MonImage</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="269"/>
-        <location filename="../gui/framestacking.cpp" line="292"/>
+        <location filename="../gui/commands/framestacking.cpp" line="269"/>
+        <location filename="../gui/commands/framestacking.cpp" line="292"/>
         <source>gestapeltes Bild speichern</source>
         <translation>enregistrer l&apos;image empilée</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="289"/>
+        <location filename="../gui/commands/framestacking.cpp" line="289"/>
         <source>Das gestapelte Bild konnte nicht gespeichert werden:</source>
         <translation>L&apos;image empilée n&apos;a pas pu être enregistrée :</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="388"/>
+        <location filename="../gui/commands/framestacking.cpp" line="388"/>
         <source>Nicht genug Speicher für das Stacking-Ergebnisbild</source>
         <translation>Mémoire insuffisante pour l&apos;image empilée</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="396"/>
+        <location filename="../gui/commands/framestacking.cpp" line="396"/>
         <source>Bild mit abweichender Größe übersprungen (%1 x %2 statt %3 x %4): %5</source>
         <translation>Image de taille différente ignorée (%1 x %2 au lieu de %3 x %4) : %5</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="407"/>
+        <location filename="../gui/commands/framestacking.cpp" line="407"/>
         <source>Nicht genug Speicher für die Bildverrechnung</source>
         <translation>Mémoire insuffisante pour combiner les images</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="618"/>
+        <location filename="../gui/commands/framestacking.cpp" line="618"/>
         <location filename="../app/hdrmainwindow_framestacking.cpp" line="89"/>
         <source>Gestapeltes Bild einladen</source>
         <translation>Charger l&apos;image empilée</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="619"/>
+        <location filename="../gui/commands/framestacking.cpp" line="619"/>
         <location filename="../app/hdrmainwindow_framestacking.cpp" line="90"/>
         <source>Wollen Sie das gestapelte Ergebnisbild einladen?</source>
         <translation>Voulez-vous charger l&apos;image empilée ?</translation>
     </message>
     <message>
-        <location filename="../gui/addoncommands.cpp" line="19"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="19"/>
         <source>NEUSTART erforderlich:</source>
         <translation>REDÉMARRAGE nécessaire :</translation>
     </message>
     <message>
-        <location filename="../gui/addoncommands.cpp" line="46"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="46"/>
         <location filename="generated_texts.cpp" line="97"/>
         <source>Addon importieren</source>
         <translation>Importer un module</translation>
     </message>
     <message>
-        <location filename="../gui/addoncommands.cpp" line="59"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="59"/>
         <source>Dieses Addon ist nicht kompatibel zu</source>
         <translation>Ce module n&apos;est pas compatible avec</translation>
     </message>
     <message>
-        <location filename="../gui/addoncommands.cpp" line="62"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="62"/>
         <source>Dieses Addon benötigt mindestens die Programmversion</source>
         <translation>Ce module nécessite au moins la version du programme</translation>
     </message>
     <message>
-        <location filename="../gui/addoncommands.cpp" line="64"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="64"/>
         <source>Ihre Programmversion ist</source>
         <translation>Votre version du programme est</translation>
     </message>
     <message>
-        <location filename="../gui/addoncommands.cpp" line="68"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="68"/>
         <source>Das Addon konnte nicht importiert werden: die Installationsliste lässt sich nicht schreiben.</source>
         <translation>Le module n&apos;a pas pu être importé : sa liste d&apos;installation ne peut pas être écrite.</translation>
     </message>
     <message>
-        <location filename="../gui/addoncommands.cpp" line="73"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="73"/>
         <source>Addon importiert</source>
         <translation>Module importé</translation>
     </message>
     <message>
-        <location filename="../gui/addoncommands.cpp" line="74"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="74"/>
         <source>Das Addon wurde erfolgtreich importiert.</source>
         <translation>Le module a été importé avec succès.</translation>
     </message>
     <message>
-        <location filename="../gui/addoncommands.cpp" line="75"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="75"/>
         <source>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</source>
         <translation>Pour utiliser le module, veuillez fermer le programme et le redémarrer.</translation>
     </message>
     <message>
-        <location filename="../gui/addoncommands.cpp" line="83"/>
-        <location filename="../gui/addoncommands.cpp" line="108"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="83"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="108"/>
         <source>Es konnten keine importierten Addons gefunden werden.</source>
         <translation>Aucun module importé n&apos;a été trouvé.</translation>
     </message>
     <message>
-        <location filename="../gui/addoncommands.cpp" line="86"/>
-        <location filename="../gui/addoncommands.cpp" line="92"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="86"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="92"/>
         <location filename="generated_texts.cpp" line="98"/>
         <source>Addon entfernen</source>
         <translation>Supprimer un module</translation>
     </message>
     <message>
-        <location filename="../gui/addoncommands.cpp" line="93"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="93"/>
         <source>Wollen Sie das Addon wirklich entfernen?</source>
         <translation>Voulez-vous vraiment supprimer le module ?</translation>
     </message>
     <message>
-        <location filename="../gui/addoncommands.cpp" line="94"/>
-        <location filename="../gui/framestacking.cpp" line="620"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="94"/>
+        <location filename="../gui/commands/framestacking.cpp" line="620"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="116"/>
         <location filename="../app/hdrmainwindow_startscreen.cpp" line="125"/>
         <location filename="../app/mainwindowdialogs.cpp" line="32"/>
@@ -4851,8 +4851,8 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Oui</translation>
     </message>
     <message>
-        <location filename="../gui/addoncommands.cpp" line="94"/>
-        <location filename="../gui/framestacking.cpp" line="620"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="94"/>
+        <location filename="../gui/commands/framestacking.cpp" line="620"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="116"/>
         <location filename="../app/hdrmainwindow_startscreen.cpp" line="125"/>
         <location filename="../app/mainwindowdialogs.cpp" line="33"/>
@@ -4860,68 +4860,68 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Non</translation>
     </message>
     <message>
-        <location filename="../gui/addoncommands.cpp" line="97"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="97"/>
         <source>Addon entfernt</source>
         <translation>Module supprimé</translation>
     </message>
     <message>
-        <location filename="../gui/addoncommands.cpp" line="98"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="98"/>
         <source>Das Addon wurde erfolgtreich entfernt.</source>
         <translation>Le module a été supprimé avec succès.</translation>
     </message>
     <message>
-        <location filename="../gui/addoncommands.cpp" line="99"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="99"/>
         <source>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</source>
         <translation>Cette modification prendra effet au prochain démarrage de l&apos;application principale.</translation>
     </message>
     <message>
-        <location filename="../gui/addoncommands.cpp" line="114"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="114"/>
         <source>Addon</source>
         <translation>Module</translation>
     </message>
     <message>
-        <location filename="../gui/addoncommands.cpp" line="116"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="116"/>
         <source>aktiv</source>
         <translation>actif</translation>
     </message>
     <message>
-        <location filename="../gui/addoncommands.cpp" line="118"/>
-        <location filename="../gui/addoncommands.cpp" line="121"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="118"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="121"/>
         <source>deaktiviert</source>
         <translation>désactivé</translation>
     </message>
     <message>
-        <location filename="../gui/addoncommands.cpp" line="118"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="118"/>
         <source>erfordert</source>
         <translation>nécessite</translation>
     </message>
     <message>
-        <location filename="../gui/addoncommands.cpp" line="121"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="121"/>
         <source>veränderte Dateien wurden festgestellt.</source>
         <translation>des fichiers modifiés ont été détectés.</translation>
     </message>
     <message>
-        <location filename="../gui/addoncommands.cpp" line="125"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="125"/>
         <source>NEUSTART erforderlich</source>
         <translation>REDÉMARRAGE nécessaire</translation>
     </message>
     <message>
-        <location filename="../gui/addoncommands.cpp" line="127"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="127"/>
         <source>Aktivierung</source>
         <translation>activation</translation>
     </message>
     <message>
-        <location filename="../gui/addoncommands.cpp" line="130"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="130"/>
         <source>Deaktivierung</source>
         <translation>désactivation</translation>
     </message>
     <message>
-        <location filename="../gui/addoncommands.cpp" line="138"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="138"/>
         <source>Addon Information</source>
         <translation>Informations sur les modules</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="630"/>
+        <location filename="../gui/commands/framestacking.cpp" line="630"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -5269,7 +5269,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Le recadrage choisi est inférieur au minimum de %1 pixels. Le recadrage est ajusté.</translation>
     </message>
     <message>
-        <location filename="../gui/addoncommands.cpp" line="41"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="41"/>
         <location filename="../app/hdrmainwindow_depthexport.cpp" line="107"/>
         <location filename="../app/hdrmainwindow_exposureexport.cpp" line="77"/>
         <location filename="../app/hdrmainwindow_launchers.cpp" line="330"/>
@@ -5331,10 +5331,10 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Le chargement est impossible pendant un traitement par lots.</translation>
     </message>
     <message>
-        <location filename="../gui/addoncommands.cpp" line="41"/>
-        <location filename="../gui/addoncommands.cpp" line="76"/>
-        <location filename="../gui/addoncommands.cpp" line="100"/>
-        <location filename="../gui/addoncommands.cpp" line="138"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="41"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="76"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="100"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="138"/>
         <location filename="../app/hdrmainwindow_depthexport.cpp" line="107"/>
         <location filename="../app/hdrmainwindow_handover.cpp" line="140"/>
         <location filename="../app/hdrmainwindow_handover.cpp" line="146"/>
@@ -5667,47 +5667,47 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Voulez-vous vraiment supprimer les pondérations actuelles et les remplacer par une correction automatique des images fantômes ?</translation>
     </message>
     <message>
-        <location filename="../gui/usertexturecommands.cpp" line="94"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="94"/>
         <source>Textur erzeugen</source>
         <translation>Créer une texture</translation>
     </message>
     <message>
-        <location filename="../gui/usertexturecommands.cpp" line="109"/>
-        <location filename="../gui/usertexturecommands.cpp" line="120"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="109"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="120"/>
         <source>Textur als Bilddatei speichern</source>
         <translation>Enregistrer la texture comme image</translation>
     </message>
     <message>
-        <location filename="../gui/usertexturecommands.cpp" line="121"/>
-        <location filename="../gui/usertexturecommands.cpp" line="175"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="121"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="175"/>
         <source>Die Datei %1 konnte nicht geschrieben werden.</source>
         <translation>Le fichier %1 n&apos;a pas pu être écrit.</translation>
     </message>
     <message>
-        <location filename="../gui/usertexturecommands.cpp" line="133"/>
-        <location filename="../gui/usertexturecommands.cpp" line="159"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="133"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="159"/>
         <source>Texturdatenbank einladen</source>
         <translation>Charger une base de textures</translation>
     </message>
     <message>
-        <location filename="../gui/usertexturecommands.cpp" line="134"/>
-        <location filename="../gui/usertexturecommands.cpp" line="144"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="134"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="144"/>
         <source>Texture Database (*.tdb)</source>
         <translation>Base de textures (*.tdb)</translation>
     </message>
     <message>
-        <location filename="../gui/usertexturecommands.cpp" line="142"/>
-        <location filename="../gui/usertexturecommands.cpp" line="174"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="142"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="174"/>
         <source>Texturdatenbank speichern</source>
         <translation>Enregistrer la base de textures</translation>
     </message>
     <message>
-        <location filename="../gui/usertexturecommands.cpp" line="143"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="143"/>
         <source>My Texturdatabase</source>
         <translation>Ma base de textures</translation>
     </message>
     <message>
-        <location filename="../gui/usertexturecommands.cpp" line="160"/>
+        <location filename="../gui/commands/usertexturecommands.cpp" line="160"/>
         <source>Die Texturdatenbank %1 konnte nicht vollständig eingeladen werden.</source>
         <translation>La base de textures %1 n&apos;a pas pu être chargée entièrement.</translation>
     </message>
@@ -6131,777 +6131,777 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>HDROperatorDockWidget</name>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="39"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="39"/>
         <source>HDR Preset custom</source>
         <translation>Personnalisé</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="40"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="40"/>
         <source>HDR Preset Durchschintt</source>
         <translation>Moyenne</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="41"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="41"/>
         <source>HDR Preset FocusStackMCE scharf</source>
         <translation>Focus stacking MCE net</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="42"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="42"/>
         <source>HDR Preset FocusStackMCE weich</source>
         <translation>Focus stacking MCE doux</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="43"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="43"/>
         <source>HDR Preset FocusStackMCE sehr weich</source>
         <translation>Focus stacking MCE très doux</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="44"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="44"/>
         <source>HDR Preset FocusStackMSE scharf</source>
         <translation>Focus stacking MSE net</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="45"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="45"/>
         <source>HDR Preset FocusStackMSE weich</source>
         <translation>Focus stacking MSE doux</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="46"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="46"/>
         <source>HDR Preset FocusStackMSE sehr weich</source>
         <translation>Focus stacking MSE très doux</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="47"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="47"/>
         <source>HDR Preset FocusStackRGB scharf</source>
         <translation>Focus stacking RVB net</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="48"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="48"/>
         <source>HDR Preset FocusStackRGB weich</source>
         <translation>Focus stacking RVB doux</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="49"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="49"/>
         <source>HDR Preset FocusStackRGB sehr weich</source>
         <translation>Focus stacking RVB très doux</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="50"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="50"/>
         <source>HDR Preset FocusStackVar scharf</source>
         <translation>Focus stacking Variance net</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="51"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="51"/>
         <source>HDR Preset FocusStackVar weich</source>
         <translation>Focus stacking Variance doux</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="52"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="52"/>
         <source>HDR Preset FocusStackVar sehr weich</source>
         <translation>Focus stacking Variance très doux</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="53"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="53"/>
         <source>HDR Preset FocusStackPMSE scharf</source>
         <translation>Focus stacking Pyramide MSE net</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="54"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="54"/>
         <source>HDR Preset FocusStackPMSE weich</source>
         <translation>Focus stacking Pyramide MSE doux</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="55"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="55"/>
         <source>HDR Preset FocusStackPMSE sehr weich</source>
         <translation>Focus stacking Pyramide MSE très doux</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="56"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="56"/>
         <source>HDR Preset FocusStackPMCE scharf</source>
         <translation>Focus stacking Pyramide MCE net</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="57"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="57"/>
         <source>HDR Preset FocusStackPMCE weich</source>
         <translation>Focus stacking Pyramide MCE doux</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="58"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="58"/>
         <source>HDR Preset FocusStackPMCE sehr weich</source>
         <translation>Focus stacking Pyramide MCE très doux</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="59"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="59"/>
         <source>HDR Preset FocusStackPRGB scharf</source>
         <translation>Focus stacking Pyramide RVB net</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="60"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="60"/>
         <source>HDR Preset FocusStackPRGB weich</source>
         <translation>Focus stacking Pyramide RVB doux</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="61"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="61"/>
         <source>HDR Preset FocusStackPRGB sehr weich</source>
         <translation>Focus stacking Pyramide RVB très doux</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="62"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="62"/>
         <source>HDR Preset FocusStackPVAR scharf</source>
         <translation>Focus stacking Pyramide variance net</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="63"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="63"/>
         <source>HDR Preset FocusStackPVAR weich</source>
         <translation>Focus stacking Pyramide variance doux</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="64"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="64"/>
         <source>HDR Preset FocusStackPVAR sehr weich</source>
         <translation>Focus stacking Pyramide variance très doux</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="65"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="65"/>
         <source>HDR Preset FocusStackLin scharf</source>
         <translation>Focus stacking Lin net</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="66"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="66"/>
         <source>HDR Preset FocusStackLin weich</source>
         <translation>Focus stacking Lin doux</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="67"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="67"/>
         <source>HDR Preset FocusStackLin sehr weich</source>
         <translation>Focus stacking Lin très doux</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="68"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="68"/>
         <source>HDR Preset FocusStackLum scharf</source>
         <translation>Focus stacking Lum net</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="69"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="69"/>
         <source>HDR Preset FocusStackLum weich</source>
         <translation>Focus stacking Lum doux</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="70"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="70"/>
         <source>HDR Preset FocusStackLum sehr weich</source>
         <translation>Focus stacking Lum très doux</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="231"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="231"/>
         <source>HDR Presets</source>
         <translation>Préréglages de fusion</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="235"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="235"/>
         <source>tooltip HDRPreset Groupbox</source>
         <translation>Préréglages intégrés des méthodes de fusion.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="261"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="261"/>
         <source>tooltip HDRSmoothing Groupbox</source>
         <translation>Choix rapide du lissage des cartes de pondération de la méthode choisie.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="325"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="325"/>
         <source>HDROperatorDockWidget nevko</source>
         <translation>&lt;b&gt;Algorithmes de focus stacking&lt;/b&gt;&lt;br/&gt;Choisissez ici la méthode qui fusionne les images de la série en une image nette partout, et réglez ses curseurs. Chaque modification est recalculée aussitôt.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="450"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="450"/>
         <source>Focus Glättung</source>
         <translation>Lissage du focus</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="453"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="453"/>
         <source>individuell</source>
         <translation>personnalisé</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="467"/>
-        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="52"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="467"/>
+        <location filename="../gui/docks/hdroperatordockwidget_deghost.cpp" line="52"/>
         <source>scharf</source>
         <translation>net</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="467"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="467"/>
         <source>normal</source>
         <translation>normal</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="468"/>
-        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="52"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="468"/>
+        <location filename="../gui/docks/hdroperatordockwidget_deghost.cpp" line="52"/>
         <source>weich</source>
         <translation>doux</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="468"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="468"/>
         <source>sehr weich</source>
         <translation>très doux</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="103"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="103"/>
         <source>HDR Methode</source>
         <translation>Méthode de fusion</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="104"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="104"/>
         <source>tooltip HDRFusion Groupbox</source>
         <translation>Type de fusion.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="107"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="107"/>
         <source>tooltip 32-Bit HDR</source>
         <translation>Fusion discrète (standard).</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="109"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="109"/>
         <source>tooltip 64-Bit ultra HDR</source>
         <translation>Fusion intégrale avec une métrique de scène.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="115"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="115"/>
         <source>Szenario</source>
         <translation>Scénario</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="120"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="120"/>
         <source>Metrik: Tageslicht</source>
         <translation>Métrique : lumière du jour</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="120"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="120"/>
         <source>Metrik: Landschaft</source>
         <translation>Métrique : paysage</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="121"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="121"/>
         <source>Metrik: blaue Stunde</source>
         <translation>Métrique : heure bleue</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="121"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="121"/>
         <source>Metrik: Architektur</source>
         <translation>Métrique : architecture</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="122"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="122"/>
         <source>Metrik: Innenraum</source>
         <translation>Métrique : intérieur</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="122"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="122"/>
         <source>Metrik: Nachtaufnahme</source>
         <translation>Métrique : photo de nuit</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="123"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="123"/>
         <source>Metrik: Innen &amp; Außen</source>
         <translation>Métrique : intérieur et extérieur</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="127"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="127"/>
         <source>tooltip HDRFusion Metric Combobox</source>
         <translation>Métrique de la fusion intégrale.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="135"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="135"/>
         <source>Diskrete Fusion (standard)</source>
         <translation>Fusion discrète (standard)</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="136"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="136"/>
         <source>Integrale Fusion (Ultra HDR)</source>
         <translation>Fusion intégrale (ultra HDR)</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="138"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="138"/>
         <source>tooltip HDRFusion Combobox</source>
         <translation>Type de fusion.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="160"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="160"/>
         <source>Fusion Sums Groupbox</source>
         <translation>Sommes de fusion</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="161"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="161"/>
         <source>tooltip Fusion Sums Groupbox</source>
         <translation>Plusieurs fusions aux réglages variés sont réunies en un seul résultat.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="164"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="164"/>
         <source>tooltip Fusion Sums Focus Squared</source>
         <translation>Réunir deux fusions.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="166"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="166"/>
         <source>tooltip Fusion Sums Focus Cubed</source>
         <translation>Réunir trois fusions.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="168"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="168"/>
         <source>tooltip Fusion Sums Focus Infinity</source>
         <translation>Réunir quatre fusions.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="170"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="170"/>
         <source>tooltip Fusion Razor Sharp</source>
         <translation>Renforcer la netteté du résultat après la fusion.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="187"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="187"/>
         <source>Schwarz-Weißpunkt Methode</source>
         <translation>Point noir et point blanc</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="188"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="188"/>
         <source>Tooltip HDR BW Groupbox</source>
         <translation>Point noir et point blanc du résultat.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="190"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="190"/>
         <source>gewogener Schwarz-Weißpunkt</source>
         <translation>point noir et blanc pondéré</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="191"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="191"/>
         <source>Tooltip HDR BW Checkbox</source>
         <translation>Fixe le point noir et le point blanc du résultat de façon pondérée.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="200"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="200"/>
         <source>Tiefenkarte</source>
         <translation>Carte de profondeur</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="204"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="204"/>
         <source>Tiefenkarte invertieren</source>
         <translation>Inverser la carte de profondeur</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="208"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="208"/>
         <source>tooltip Tiefenkarte invertieren checkbox</source>
         <translation>Inverse le proche et le lointain de la carte de profondeur.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="213"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="213"/>
         <source>Depthmap Glättung</source>
         <translation>Lissage</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="217"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="217"/>
         <source>Tooltip Depthmap Smooth Slider</source>
         <translation>Lissage de la carte de profondeur.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="220"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="220"/>
         <source>Depthmap Erode</source>
         <translation>Érosion</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="224"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="224"/>
         <source>Tooltip Depthmap Erode Slider</source>
         <translation>Érosion de la carte de profondeur.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="227"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="227"/>
         <source>Tiefenkarte speichern</source>
         <translation>Enregistrer la carte de profondeur</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="230"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="230"/>
         <source>tooltip Tiefenkarte speichern button</source>
         <translation>Enregistre la carte de profondeur dans un fichier image.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="248"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="248"/>
         <source>HDR-Dynamik</source>
         <translation>Dynamique</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="250"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="250"/>
         <source>Kompression</source>
         <translation>Compression</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="253"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="253"/>
         <source>HDR Dynamik Slider Tooltip</source>
         <translation>Compression de la courbe de sortie : plus de contraste à gauche, plus doux à droite.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="259"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="259"/>
         <source>Hochkontrast</source>
         <translation>Contraste fort</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="261"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="261"/>
         <source>Tooltip Sigmoid Hochkontrast Button</source>
         <translation>Règle la compression pour un résultat très contrasté.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="262"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="262"/>
         <source>Optimal</source>
         <translation>Optimal</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="264"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="264"/>
         <source>Tooltip Sigmoid Optimal Button</source>
         <translation>Règle la compression pour un résultat équilibré.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="265"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="265"/>
         <source>Komprimiert</source>
         <translation>Compressé</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="267"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="267"/>
         <source>Tooltip Sigmoid Komprimiert Button</source>
         <translation>Règle la compression pour un résultat doux.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="275"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="275"/>
         <source>tooltip HDR Dynamik Label Tooltip</source>
         <translation>La courbe de sortie de la fusion.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="279"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="279"/>
         <source>tooltip HDR Dynamik anzeige</source>
         <translation>Dynamique du résultat.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="375"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="375"/>
         <source>Dynamik: nur im Vollbild-Modus</source>
         <translation>Dynamique : seulement en pleine taille</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="378"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="378"/>
         <source>Dynamik:</source>
         <translation>Dynamique :</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="401"/>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="424"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="401"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="424"/>
         <source>HDR-Dynamik Optimierung</source>
         <translation>Optimisation de la dynamique</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="402"/>
+        <location filename="../gui/docks/hdroperatordockwidget_controls.cpp" line="402"/>
         <source>Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</source>
         <translation>Il est recommandé d&apos;optimiser la dynamique en mode aperçu. L&apos;activer pendant l&apos;optimisation ?</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="20"/>
+        <location filename="../gui/docks/hdroperatordockwidget_deghost.cpp" line="20"/>
         <source>Geisterbildkorrektur</source>
         <translation>Suppression des images fantômes</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="23"/>
+        <location filename="../gui/docks/hdroperatordockwidget_deghost.cpp" line="23"/>
         <source>RAW DeGhost Groupbox</source>
         <translation>Supprime les images fantômes des objets qui ont bougé entre les prises de vue</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="27"/>
+        <location filename="../gui/docks/hdroperatordockwidget_deghost.cpp" line="27"/>
         <source>use local MTB</source>
         <translation>détection locale des mouvements</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="28"/>
+        <location filename="../gui/docks/hdroperatordockwidget_deghost.cpp" line="28"/>
         <source>tooltip use local MTB</source>
         <translation>Détecte les mouvements séparément pour chaque zone de l&apos;image</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="31"/>
+        <location filename="../gui/docks/hdroperatordockwidget_deghost.cpp" line="31"/>
         <source>Landschaft/Himmel</source>
         <translation>Paysage/ciel</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="31"/>
+        <location filename="../gui/docks/hdroperatordockwidget_deghost.cpp" line="31"/>
         <source>Straßen/Gebäude</source>
         <translation>Rues/bâtiments</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="32"/>
+        <location filename="../gui/docks/hdroperatordockwidget_deghost.cpp" line="32"/>
         <source>Menschen/Tiere</source>
         <translation>Personnes/animaux</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="32"/>
+        <location filename="../gui/docks/hdroperatordockwidget_deghost.cpp" line="32"/>
         <source>Sportwagen/Feuer</source>
         <translation>Voitures de sport/feu</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="38"/>
+        <location filename="../gui/docks/hdroperatordockwidget_deghost.cpp" line="38"/>
         <source>LocalMTB Method</source>
         <translation>Type d&apos;objets en mouvement</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="44"/>
+        <location filename="../gui/docks/hdroperatordockwidget_deghost.cpp" line="44"/>
         <source>Intensität</source>
         <translation>Intensité</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="44"/>
+        <location filename="../gui/docks/hdroperatordockwidget_deghost.cpp" line="44"/>
         <source>schwach</source>
         <translation>faible</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="44"/>
+        <location filename="../gui/docks/hdroperatordockwidget_deghost.cpp" line="44"/>
         <source>stark</source>
         <translation>fort</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="48"/>
+        <location filename="../gui/docks/hdroperatordockwidget_deghost.cpp" line="48"/>
         <source>RAW DeGhost Slider Intensität</source>
         <translation>Intensité de la suppression des images fantômes</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="52"/>
+        <location filename="../gui/docks/hdroperatordockwidget_deghost.cpp" line="52"/>
         <source>Schärfe</source>
         <translation>Netteté</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="59"/>
+        <location filename="../gui/docks/hdroperatordockwidget_deghost.cpp" line="59"/>
         <source>RAW DeGhost Slider Schärfe</source>
         <translation>Netteté des transitions de la suppression des images fantômes</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="62"/>
+        <location filename="../gui/docks/hdroperatordockwidget_deghost.cpp" line="62"/>
         <source>panorama checkbox</source>
         <translation>Panorama</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="63"/>
+        <location filename="../gui/docks/hdroperatordockwidget_deghost.cpp" line="63"/>
         <source>tooltip panorama checkbox</source>
         <translation>Les images forment un panorama à 360° : les bords gauche et droit se rejoignent</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="193"/>
+        <location filename="../gui/docks/hdroperatordockwidget_deghost.cpp" line="193"/>
         <source>automatische Geisterbildkorrektur aktivieren?</source>
         <translation>Activer la suppression automatique des fantômes ?</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="194"/>
+        <location filename="../gui/docks/hdroperatordockwidget_deghost.cpp" line="194"/>
         <source>Sollen die aktuellen Gewichte wirklich gelöscht und die automatische Geisterbildkorrektur aktiviert werden?</source>
         <translation>Supprimer vraiment les pondérations actuelles et activer la suppression automatique des fantômes ?</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="196"/>
+        <location filename="../gui/docks/hdroperatordockwidget_deghost.cpp" line="196"/>
         <source>automatische Geisterbildkorrektur deaktivieren?</source>
         <translation>Désactiver la suppression automatique des fantômes ?</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="197"/>
+        <location filename="../gui/docks/hdroperatordockwidget_deghost.cpp" line="197"/>
         <source>Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert werden?</source>
         <translation>Supprimer vraiment les pondérations actuelles et désactiver la suppression des fantômes ?</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_export.cpp" line="34"/>
+        <location filename="../gui/docks/hdroperatordockwidget_export.cpp" line="34"/>
         <source>Export -&gt; Lightroom</source>
         <translation>Exporter -&gt; Lightroom</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_export.cpp" line="35"/>
+        <location filename="../gui/docks/hdroperatordockwidget_export.cpp" line="35"/>
         <source>tooltip Abschließen and Export to LR</source>
         <translation>Terminer et renvoyer le résultat à Lightroom.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_export.cpp" line="36"/>
+        <location filename="../gui/docks/hdroperatordockwidget_export.cpp" line="36"/>
         <source>Export -&gt; Photoshop</source>
         <translation>Exporter -&gt; Photoshop</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_export.cpp" line="37"/>
+        <location filename="../gui/docks/hdroperatordockwidget_export.cpp" line="37"/>
         <source>tooltip Abschließen and Export to Photoshop</source>
         <translation>Terminer et renvoyer le résultat à Photoshop.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_export.cpp" line="39"/>
+        <location filename="../gui/docks/hdroperatordockwidget_export.cpp" line="39"/>
         <source>Export -&gt; Photoshop Elements</source>
         <translation>Exporter -&gt; Photoshop Elements</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_export.cpp" line="40"/>
+        <location filename="../gui/docks/hdroperatordockwidget_export.cpp" line="40"/>
         <source>tooltip Abschließen and Export to Photoshop Elements</source>
         <translation>Terminer et renvoyer le résultat à Photoshop Elements.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_export.cpp" line="41"/>
-        <location filename="../gui/hdroperatordockwidget_host.cpp" line="110"/>
+        <location filename="../gui/docks/hdroperatordockwidget_export.cpp" line="41"/>
+        <location filename="../gui/docks/hdroperatordockwidget_host.cpp" line="110"/>
         <source>Abbrechen</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_export.cpp" line="42"/>
+        <location filename="../gui/docks/hdroperatordockwidget_export.cpp" line="42"/>
         <source>tooltip Export Abbrechen</source>
         <translation>Annuler et fermer le programme sans rien renvoyer.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_host.cpp" line="92"/>
+        <location filename="../gui/docks/hdroperatordockwidget_host.cpp" line="92"/>
         <source>Ja</source>
         <translation>Oui</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_host.cpp" line="92"/>
+        <location filename="../gui/docks/hdroperatordockwidget_host.cpp" line="92"/>
         <source>Nein</source>
         <translation>Non</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_host.cpp" line="101"/>
+        <location filename="../gui/docks/hdroperatordockwidget_host.cpp" line="101"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_host.cpp" line="109"/>
+        <location filename="../gui/docks/hdroperatordockwidget_host.cpp" line="109"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="68"/>
+        <location filename="../gui/docks/hdroperatordockwidget_profiles.cpp" line="68"/>
         <source>Focus-Fusions Profile</source>
         <translation>Profils de fusion</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="74"/>
+        <location filename="../gui/docks/hdroperatordockwidget_profiles.cpp" line="74"/>
         <source>tooltip Fusion Profile Combobox</source>
         <translation>Profils de fusion enregistrés ; le choix applique le profil.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="79"/>
+        <location filename="../gui/docks/hdroperatordockwidget_profiles.cpp" line="79"/>
         <source>tooltip Fusion Profile Save Button</source>
         <translation>Enregistre les réglages actuels comme profil.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="84"/>
+        <location filename="../gui/docks/hdroperatordockwidget_profiles.cpp" line="84"/>
         <source>tooltip Fusion Profile Delete Button</source>
         <translation>Supprime le profil choisi.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="91"/>
+        <location filename="../gui/docks/hdroperatordockwidget_profiles.cpp" line="91"/>
         <source>Profil importieren</source>
         <translation>Importer un profil</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="94"/>
+        <location filename="../gui/docks/hdroperatordockwidget_profiles.cpp" line="94"/>
         <source>tooltip Fusion Profile Import Button</source>
         <translation>Importe des fichiers de profil (.pfp).</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="95"/>
+        <location filename="../gui/docks/hdroperatordockwidget_profiles.cpp" line="95"/>
         <source>Profil exportieren</source>
         <translation>Exporter le profil</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="98"/>
+        <location filename="../gui/docks/hdroperatordockwidget_profiles.cpp" line="98"/>
         <source>tooltip Fusion Profile Export Button</source>
         <translation>Exporte le profil choisi dans un fichier.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="122"/>
+        <location filename="../gui/docks/hdroperatordockwidget_profiles.cpp" line="122"/>
         <source>Profil auswählen</source>
         <translation>Choisir un profil</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="161"/>
+        <location filename="../gui/docks/hdroperatordockwidget_profiles.cpp" line="161"/>
         <source>Profil speichern</source>
         <translation>Enregistrer le profil</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="162"/>
+        <location filename="../gui/docks/hdroperatordockwidget_profiles.cpp" line="162"/>
         <source>Das Profil konnte nicht geschrieben werden:</source>
         <translation>Le profil n&apos;a pas pu être écrit :</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="207"/>
+        <location filename="../gui/docks/hdroperatordockwidget_profiles.cpp" line="207"/>
         <source>Neues Profil</source>
         <translation>Nouveau profil</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="209"/>
+        <location filename="../gui/docks/hdroperatordockwidget_profiles.cpp" line="209"/>
         <source>Profilme benennen</source>
         <translation>Nommer le profil</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="209"/>
+        <location filename="../gui/docks/hdroperatordockwidget_profiles.cpp" line="209"/>
         <source>Vergeben Sie einen Profil-Namen:</source>
         <translation>Saisissez un nom de profil :</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="224"/>
+        <location filename="../gui/docks/hdroperatordockwidget_profiles.cpp" line="224"/>
         <source>Keine Profile aktiv</source>
         <translation>Aucun profil choisi</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="225"/>
+        <location filename="../gui/docks/hdroperatordockwidget_profiles.cpp" line="225"/>
         <source>Es ist kein Profil zum Löschen aktiviert.</source>
         <translation>Aucun profil n&apos;est choisi pour la suppression.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="230"/>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="235"/>
+        <location filename="../gui/docks/hdroperatordockwidget_profiles.cpp" line="230"/>
+        <location filename="../gui/docks/hdroperatordockwidget_profiles.cpp" line="235"/>
         <source>Löschen eines Profiles</source>
         <translation>Supprimer un profil</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="231"/>
+        <location filename="../gui/docks/hdroperatordockwidget_profiles.cpp" line="231"/>
         <source>Wollen Sie das Profil &apos;%1&apos; löschen?</source>
         <translation>Voulez-vous supprimer le profil « %1 » ?</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="236"/>
+        <location filename="../gui/docks/hdroperatordockwidget_profiles.cpp" line="236"/>
         <source>Das Profil konnte nicht gelöscht werden:</source>
         <translation>Le profil n&apos;a pas pu être supprimé :</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="254"/>
+        <location filename="../gui/docks/hdroperatordockwidget_profiles.cpp" line="254"/>
         <source>Profile importieren</source>
         <translation>Importer des profils</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="272"/>
+        <location filename="../gui/docks/hdroperatordockwidget_profiles.cpp" line="272"/>
         <source>Fehlercode</source>
         <translation>Code d&apos;erreur</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="276"/>
+        <location filename="../gui/docks/hdroperatordockwidget_profiles.cpp" line="276"/>
         <source>Profil existiert bereits</source>
         <translation>le profil existe déjà</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="279"/>
+        <location filename="../gui/docks/hdroperatordockwidget_profiles.cpp" line="279"/>
         <source>Kopieren fehlgeschlagen</source>
         <translation>échec de la copie</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="286"/>
+        <location filename="../gui/docks/hdroperatordockwidget_profiles.cpp" line="286"/>
         <source>Importierte Profile</source>
         <translation>Profils importés</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="289"/>
+        <location filename="../gui/docks/hdroperatordockwidget_profiles.cpp" line="289"/>
         <source>Nicht importierte Profile</source>
         <translation>Profils non importés</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="291"/>
+        <location filename="../gui/docks/hdroperatordockwidget_profiles.cpp" line="291"/>
         <source>FusionProfile Import Messagetitle</source>
         <translation>Importer des profils</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="298"/>
+        <location filename="../gui/docks/hdroperatordockwidget_profiles.cpp" line="298"/>
         <source>Keine Profil aktiv</source>
         <translation>Aucun profil choisi</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="299"/>
+        <location filename="../gui/docks/hdroperatordockwidget_profiles.cpp" line="299"/>
         <source>Es ist kein Profil zum Export aktiviert.</source>
         <translation>Aucun profil n&apos;est choisi pour l&apos;exportation.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="305"/>
+        <location filename="../gui/docks/hdroperatordockwidget_profiles.cpp" line="305"/>
         <source>FusionProfile exportieren</source>
         <translation>Exporter le profil</translation>
     </message>
@@ -7152,1185 +7152,1185 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>HDROptionsWindow</name>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="35"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="35"/>
         <source>Deutsch</source>
         <translation>Allemand</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="36"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="36"/>
         <source>English GB</source>
         <translation>Anglais (Royaume-Uni)</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="37"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="37"/>
         <source>English US</source>
         <translation>Anglais (États-Unis)</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="38"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="38"/>
         <source>French</source>
         <translation>Français</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="39"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="39"/>
         <source>Italian</source>
         <translation>Italien</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="40"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="40"/>
         <source>Espanol</source>
         <translation>Espagnol</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="41"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="41"/>
         <source>Japanese</source>
         <translation>Japonais</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="42"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="42"/>
         <source>Russian</source>
         <translation>Russe</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="156"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="156"/>
         <source>Einstellungen</source>
         <translation>Réglages</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="170"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="170"/>
         <source>Programm</source>
         <translation>Programme</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="171"/>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="73"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="171"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="73"/>
         <source>Export</source>
         <translation>Exportation</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="172"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="172"/>
         <source>Berechnung</source>
         <translation>Calcul</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="173"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="173"/>
         <source>Speicherformate</source>
         <translation>Formats de fichier</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="174"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="174"/>
         <source>Automatiken</source>
         <translation>Automatismes</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="229"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="229"/>
         <source>Einstellungen auf Standardwerte zurücksetzen</source>
         <translation>Rétablir les valeurs par défaut des réglages</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="233"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="233"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="235"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="235"/>
         <source>Einstellungen Bestätigen</source>
         <translation>Confirmer les réglages et fermer la fenêtre</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="239"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="239"/>
         <source>Abbrechen</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="241"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="241"/>
         <source>Einstellungen Abbrechen</source>
         <translation>Abandonner les modifications et fermer la fenêtre</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="249"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="249"/>
         <source>Übernehmen</source>
         <translation>Appliquer</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="251"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="251"/>
         <source>Einstellungen Übernehmen</source>
         <translation>Appliquer les réglages sans fermer la fenêtre</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="263"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="263"/>
         <source>Standardpfade</source>
         <translation>Dossiers par défaut</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="273"/>
-        <location filename="../gui/hdroptionswindow.cpp" line="429"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="273"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="429"/>
         <source>Projekte</source>
         <translation>Projets</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="273"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="273"/>
         <source>Belichtungsreihen</source>
         <translation>Séries d&apos;expositions</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="274"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="274"/>
         <source>Einzelbilder</source>
         <translation>Images isolées</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="274"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="274"/>
         <source>Ergebnisbilder</source>
         <translation>Images résultantes</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="275"/>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="307"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="275"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="307"/>
         <source>Voreinstellungen</source>
         <translation>Préréglages</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="291"/>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="197"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="291"/>
+        <location filename="../gui/windows/hdroptionswindow_behaviour.cpp" line="197"/>
         <source>Pfad auswählen</source>
         <translation>Choisir le dossier</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="299"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="299"/>
         <source>PATH_PROJECTS</source>
         <translation>Dossier dans lequel s&apos;ouvre la sélection des fichiers de projet</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="300"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="300"/>
         <source>PATH_SERIES</source>
         <translation>Dossier dans lequel s&apos;ouvre la sélection des séries d&apos;expositions</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="301"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="301"/>
         <source>PATH_SINGLE</source>
         <translation>Dossier dans lequel s&apos;ouvre la sélection des images isolées</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="302"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="302"/>
         <source>PATH_RESULTS</source>
         <translation>Dossier dans lequel les images résultantes sont enregistrées</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="303"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="303"/>
         <source>PATH_PRESETS</source>
         <translation>Dossier dans lequel s&apos;ouvre la sélection des préréglages</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="311"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="311"/>
         <source>Gamma Optionen</source>
         <translation>Options gamma</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="316"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="316"/>
         <source>HDR Gamma-Wert</source>
         <translation>Valeur gamma HDR</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="318"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="318"/>
         <source>Tooltip HDR Gamma Wert</source>
         <translation>Valeur gamma avec laquelle les images HDR (formats à virgule flottante) sont enregistrées</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="328"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="328"/>
         <source>Wird nur bei Fließkomma-Bildformaten genutzt.</source>
         <translation>Utilisé uniquement pour les formats d&apos;image à virgule flottante.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="329"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="329"/>
         <source>HDR-Gamma in der Bildanzeige</source>
         <translation>Gamma HDR dans l&apos;affichage de l&apos;image</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="330"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="330"/>
         <source>Tooltip HDR Gamma View</source>
         <translation>Applique aussi la valeur gamma HDR dans l&apos;affichage de l&apos;image</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="339"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="339"/>
         <source>Sprache</source>
         <translation>Langue</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="344"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="344"/>
         <source>Anzeigesprache</source>
         <translation>Langue d&apos;affichage</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="351"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="351"/>
         <source>Erfordert einen Neustart des Programms.</source>
         <translation>Nécessite un redémarrage du programme.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="379"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="379"/>
         <source>GPU Beschleunigung</source>
         <translation>Accélération GPU</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="384"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="384"/>
         <source>OpenCL verwenden</source>
         <translation>Utiliser OpenCL</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="385"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="385"/>
         <source>OpenCL aktivieren/deaktivieren</source>
         <translation>Activer ou désactiver OpenCL</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="391"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="391"/>
         <source>OpenCL nicht verfügbar</source>
         <translation>OpenCL non disponible</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="397"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="397"/>
         <source>Groupbox ToolTips</source>
         <translation>Infobulles</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="399"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="399"/>
         <source>ToolTips Aktivieren</source>
         <translation>Afficher les infobulles</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="401"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="401"/>
         <source>ToolTips aktivieren/deaktivieren</source>
         <translation>Activer ou désactiver les infobulles</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="408"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="408"/>
         <source>Fortschrittsanzeige</source>
         <translation>Affichage de la progression</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="412"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="412"/>
         <source>Fortschrittsbalken:</source>
         <translation>Barre de progression :</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="415"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="415"/>
         <source>tooltip ProgressBar ComboBox</source>
         <translation>Détermine quand la fenêtre de progression apparaît pendant un calcul</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="417"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="417"/>
         <source>ProgressBar Nie</source>
         <translation>Jamais</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="418"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="418"/>
         <source>ProgressBar nach 1/2 Sekunden</source>
         <translation>après 1/2 seconde</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="419"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="419"/>
         <source>ProgressBar nach 1 Sekunden</source>
         <translation>après 1 seconde</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="420"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="420"/>
         <source>ProgressBar Immer</source>
         <translation>Toujours</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="433"/>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="419"/>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="441"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="433"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="419"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="441"/>
         <source>Kompression</source>
         <translation>Compression</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="435"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="435"/>
         <source>Stufe</source>
         <translation>Niveau</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="435"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="435"/>
         <source>aus</source>
         <translation>désactivé</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="435"/>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="207"/>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="386"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="435"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="207"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="386"/>
         <source>hoch</source>
         <translation>élevé</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="439"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="439"/>
         <source>Tooltip Projektkompression</source>
         <translation>Niveau de compression des fichiers de projet et des tampons : un niveau élevé économise de la place mais prend plus de temps</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="448"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="448"/>
         <source>Undo</source>
         <translation>Annulation</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="453"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="453"/>
         <source>Undo-Speicherung</source>
         <translation>Enregistrement des annulations</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="454"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="454"/>
         <source>Undo Stufen in Projekten speichern</source>
         <translation>Enregistrer les étapes d&apos;annulation dans les projets</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="455"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="455"/>
         <source>Tooltip Undo in Projekten speichern</source>
         <translation>Enregistre les étapes d&apos;annulation avec le projet pour qu&apos;elles soient de nouveau disponibles après le chargement</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="464"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="464"/>
         <source>maximale Undo-Stufen</source>
         <translation>étapes d&apos;annulation maximales</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="467"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="467"/>
         <source>1</source>
         <translation>1</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="468"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="468"/>
         <source>5</source>
         <translation>5</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="469"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="469"/>
         <source>10</source>
         <translation>10</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="470"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="470"/>
         <source>20</source>
         <translation>20</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="471"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="471"/>
         <source>50</source>
         <translation>50</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="472"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="472"/>
         <source>beliebig</source>
         <translation>illimité</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="473"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="473"/>
         <source>tooltip m_pUndoMaxAmount</source>
         <translation>Nombre maximal d&apos;étapes d&apos;annulation conservées</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="478"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="478"/>
         <source>minimal freier Speicherplatz</source>
         <translation>espace disque libre minimal</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="480"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="480"/>
         <source>Tooltip UndoSafetySpeicherplatz</source>
         <translation>Les étapes d&apos;annulation ne sont enregistrées que tant qu&apos;au moins cet espace disque reste libre</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="484"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="484"/>
         <source> GB</source>
         <translation> Go</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="501"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="501"/>
         <source>Groupbox Previewgröße</source>
         <translation>Taille de l&apos;aperçu</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="505"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="505"/>
         <source>Previewgröße</source>
         <translation>Taille de l&apos;aperçu</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="506"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="506"/>
         <source>1:1 Pixel</source>
         <translation>Pixels 1:1</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="509"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="509"/>
         <source>Tooltip 1:1 Pixel</source>
         <translation>L&apos;aperçu travaille sur les images en taille réelle (pixel par pixel)</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="513"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="513"/>
         <source>schnell</source>
         <translation>rapide</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="516"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="516"/>
         <source>Tooltip Schnell</source>
         <translation>L&apos;aperçu travaille sur de petites images et réagit donc très rapidement</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="523"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="523"/>
         <source>Tooltip HDR Preview Size</source>
         <translation>Taille des images d&apos;aperçu en mégapixels</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="528"/>
+        <location filename="../gui/windows/hdroptionswindow.cpp" line="528"/>
         <source>Megapixel</source>
         <translation>mégapixels</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="76"/>
+        <location filename="../gui/windows/hdroptionswindow_behaviour.cpp" line="76"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="86"/>
+        <location filename="../gui/windows/hdroptionswindow_behaviour.cpp" line="86"/>
         <source>HDROptionsWindow Programm nevko</source>
         <translation>&lt;b&gt;Programme&lt;/b&gt;&lt;br/&gt;Choisissez ici les dossiers par défaut des sélections de fichiers, la langue d&apos;affichage, l&apos;accélération GPU et l&apos;affichage de la progression.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="86"/>
+        <location filename="../gui/windows/hdroptionswindow_behaviour.cpp" line="86"/>
         <source>HDROptionsWindow ToolTips</source>
         <translation>&lt;b&gt;Infobulles&lt;/b&gt;&lt;br/&gt;De courtes explications apparaissent lorsque le pointeur de la souris reste sur une commande.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="87"/>
+        <location filename="../gui/windows/hdroptionswindow_behaviour.cpp" line="87"/>
         <source>HDROptionsWindow Compression</source>
         <translation>&lt;b&gt;Compression&lt;/b&gt;&lt;br/&gt;Les fichiers de projet et les tampons peuvent être compressés. Un niveau élevé économise de l&apos;espace disque mais prend plus de temps.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="87"/>
+        <location filename="../gui/windows/hdroptionswindow_behaviour.cpp" line="87"/>
         <source>HDROptionsWindow Undo</source>
         <translation>&lt;b&gt;Annulation&lt;/b&gt;&lt;br/&gt;Détermine combien d&apos;étapes d&apos;annulation sont conservées, si elles sont enregistrées dans le projet et combien d&apos;espace disque doit rester libre.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="88"/>
+        <location filename="../gui/windows/hdroptionswindow_behaviour.cpp" line="88"/>
         <source>HDROptionsWindow Previewsize</source>
         <translation>&lt;b&gt;Taille de l&apos;aperçu&lt;/b&gt;&lt;br/&gt;Des images d&apos;aperçu plus petites accélèrent le travail ; le résultat est toujours calculé en taille réelle.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="90"/>
+        <location filename="../gui/windows/hdroptionswindow_behaviour.cpp" line="90"/>
         <source>HDROptionsWindow Berechnung nevko</source>
         <translation>&lt;b&gt;Calcul&lt;/b&gt;&lt;br/&gt;Réglages du calcul de l&apos;image : qualité, densité d&apos;échantillonnage, optimisation de l&apos;exposition, mappage tonal et pondération de la luminance.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="92"/>
+        <location filename="../gui/windows/hdroptionswindow_behaviour.cpp" line="92"/>
         <source>HDROptionsWindow Fileformat</source>
         <translation>&lt;b&gt;Formats de fichier&lt;/b&gt;&lt;br/&gt;Réglages par défaut des formats d&apos;image à l&apos;enregistrement, comme la qualité JPEG et la compression des fichiers TIFF.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="94"/>
+        <location filename="../gui/windows/hdroptionswindow_behaviour.cpp" line="94"/>
         <source>HDROptionsWindow Automatics</source>
         <translation>&lt;b&gt;Automatismes&lt;/b&gt;&lt;br/&gt;Étapes que le programme exécute de lui-même et questions de sécurité avant les actions lourdes de conséquences.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="136"/>
+        <location filename="../gui/windows/hdroptionswindow_behaviour.cpp" line="136"/>
         <source>Dateiname</source>
         <translation>nom du fichier</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="150"/>
+        <location filename="../gui/windows/hdroptionswindow_behaviour.cpp" line="150"/>
         <source>Messagebox Erfordert einen Neustart des Programms.</source>
         <translation>La nouvelle langue sera utilisée après le redémarrage du programme.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="153"/>
+        <location filename="../gui/windows/hdroptionswindow_behaviour.cpp" line="153"/>
         <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
         <translation>Désactiver les questions de sécurité est dangereux.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="249"/>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="127"/>
+        <location filename="../gui/windows/hdroptionswindow_behaviour.cpp" line="249"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="127"/>
         <source>Programm auswählen</source>
         <translation>Choisir le programme</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="251"/>
+        <location filename="../gui/windows/hdroptionswindow_behaviour.cpp" line="251"/>
         <source>Programme (*.desktop);;Alle Dateien (*)</source>
         <translation>Programmes (*.desktop);;Tous les fichiers (*)</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="257"/>
+        <location filename="../gui/windows/hdroptionswindow_behaviour.cpp" line="257"/>
         <source>Warnung</source>
         <translation>Avertissement</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="257"/>
+        <location filename="../gui/windows/hdroptionswindow_behaviour.cpp" line="257"/>
         <source>BundleIndentifier nicht gefuneden</source>
         <translation>Le programme choisi ne peut pas être utilisé comme éditeur d&apos;images.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="310"/>
+        <location filename="../gui/windows/hdroptionswindow_behaviour.cpp" line="310"/>
         <source>Achtung: Abtastdichte Stufe 5</source>
         <translation>Attention : la densité d&apos;échantillonnage « extrême » allonge considérablement le calcul.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="312"/>
+        <location filename="../gui/windows/hdroptionswindow_behaviour.cpp" line="312"/>
         <source>Achtung: Abtastdichte Stufe 6</source>
         <translation>Attention : la densité d&apos;échantillonnage « ultime » allonge fortement le calcul et demande beaucoup de mémoire.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="32"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="32"/>
         <source>Externe Programme</source>
         <translation>Programmes externes</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="44"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="44"/>
         <source>Exportformat:</source>
         <translation>Format d&apos;exportation :</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="48"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="48"/>
         <source>TIF 8-Bit (*.tif)</source>
         <translation>TIF 8 bits (*.tif)</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="49"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="49"/>
         <source>Jpeg 8-Bit (*.jpg)</source>
         <translation>JPEG 8 bits (*.jpg)</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="50"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="50"/>
         <source>TIFF 16-Bit (*.tiff)</source>
         <translation>TIFF 16 bits (*.tiff)</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="52"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="52"/>
         <source>tooltip Exportformat</source>
         <translation>Format de fichier des images transmises aux programmes externes</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="57"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="57"/>
         <source>Exportdateien im Originalpfad speichern</source>
         <translation>Enregistrer les fichiers exportés dans le dossier d&apos;origine</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="58"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="58"/>
         <source>Tooltip im Originalpfad speichern</source>
         <translation>Les images transmises sont enregistrées à côté des images sources</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="68"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="68"/>
         <source>Datei-Prefix:</source>
         <translation>Préfixe du fichier :</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="72"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="72"/>
         <source>Prefix eingeben</source>
         <translation>Saisir un préfixe</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="78"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="78"/>
         <source>Datei-Suffix:</source>
         <translation>Suffixe du fichier :</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="82"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="82"/>
         <source>Suffix eingeben</source>
         <translation>Saisir un suffixe</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="88"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="88"/>
         <source>Suffix Extend on FileExist</source>
         <translation>Voici comment le nom du fichier est formé ; si le fichier existe déjà, un numéro est ajouté</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="94"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="94"/>
         <source>Bildbearbeiter</source>
         <translation>Éditeur d&apos;images</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="95"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="95"/>
         <source>Bildbearbeiter CS6</source>
         <translation>Éditeur d&apos;images CS6</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="96"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="96"/>
         <source>Bildbearbeiter LR4</source>
         <translation>Éditeur d&apos;images LR4</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="97"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="97"/>
         <source>Bildbearbeiter ELE11</source>
         <translation>Éditeur d&apos;images ELE11</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="132"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="132"/>
         <source>EXTERNAL_EDITOR</source>
         <translation>Programme auquel les images sont transmises ; choisissez-le avec « ... »</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="157"/>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="386"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="157"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="386"/>
         <source>Qualität</source>
         <translation>Qualité</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="166"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="166"/>
         <source>Warnung CalcOptions</source>
         <translation>Des valeurs plus élevées améliorent le résultat mais allongent le calcul.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="177"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="177"/>
         <source>Berechnungsqualität</source>
         <translation>Qualité du calcul</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="178"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="178"/>
         <source>minimal</source>
         <translation>minimale</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="178"/>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="272"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="178"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="272"/>
         <source>maximal</source>
         <translation>maximale</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="182"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="182"/>
         <source>m_pQualitySlider</source>
         <translation>Taille de la zone à partir de laquelle chaque pixel est calculé</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="185"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="185"/>
         <source>Superquadrik</source>
         <translation>Superquadrique</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="185"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="185"/>
         <source>klein</source>
         <translation>petit</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="186"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="186"/>
         <source>groß</source>
         <translation>grand</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="189"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="189"/>
         <source>m_pSuperquadricSlider</source>
         <translation>Forme de la zone de calcul, de ronde à carrée</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="195"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="195"/>
         <source>m_pQualityLabel</source>
         <translation>Forme et taille de la zone de calcul</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="203"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="203"/>
         <source>Abtastrate</source>
         <translation>Taux d&apos;échantillonnage</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="207"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="207"/>
         <source>niedrig</source>
         <translation>faible</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="207"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="207"/>
         <source>normal</source>
         <translation>normal</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="208"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="208"/>
         <source>ultra</source>
         <translation>ultra</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="208"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="208"/>
         <source>extrem</source>
         <translation>extrême</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="208"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="208"/>
         <source>ultimativ</source>
         <translation>ultime</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="214"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="214"/>
         <source>Tooltip Abtastrate low</source>
         <translation>Densité d&apos;échantillonnage des images ; les niveaux élevés sont plus précis mais plus lents</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="228"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="228"/>
         <source>Stacking Optionen</source>
         <translation>Options d&apos;empilement</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="235"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="235"/>
         <source>Glättungsmodus</source>
         <translation>Mode de lissage</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="239"/>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="313"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="239"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="313"/>
         <source>Linear</source>
         <translation>Linéaire</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="240"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="240"/>
         <source>Bilinear</source>
         <translation>Bilinéaire</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="241"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="241"/>
         <source>Trilinear</source>
         <translation>Trilinéaire</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="242"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="242"/>
         <source>Quadlinear</source>
         <translation>Quadrilinéaire</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="243"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="243"/>
         <source>m_pBlurModeComboBox</source>
         <translation>Méthode de lissage des transitions entre les images</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="250"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="250"/>
         <source>Belichtungskurve</source>
         <translation>Courbe d&apos;exposition</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="250"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="250"/>
         <source>dunkel</source>
         <translation>sombre</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="251"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="251"/>
         <source>hell</source>
         <translation>clair</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="255"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="255"/>
         <source>m_pOptimizeSlider</source>
         <translation>Allure de la courbe d&apos;exposition, de sombre à clair</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="259"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="259"/>
         <source>m_pOptimizeLabel</source>
         <translation>La courbe d&apos;exposition</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="267"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="267"/>
         <source>Tonemapping Optionen</source>
         <translation>Options de mappage tonal</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="271"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="271"/>
         <source>Iterationen</source>
         <translation>Itérations</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="271"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="271"/>
         <source>keine</source>
         <translation>aucune</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="276"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="276"/>
         <source>Tooltip Options m_pTM3dRSlider</source>
         <translation>Nombre de passes du mappage tonal spatial</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="283"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="283"/>
         <source>Luminanzkonvertierung</source>
         <translation>Conversion de la luminance</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="290"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="290"/>
         <source>SCA (Smart Colorspace Adaption) verwenden</source>
         <translation>Utiliser SCA (adaptation intelligente de l&apos;espace colorimétrique)</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="292"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="292"/>
         <source>Tooltip SCA (Smart Colorspace Adaption) verwenden</source>
         <translation>Détermine automatiquement les poids des canaux de couleur à partir de l&apos;image</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="297"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="297"/>
         <source>Supersampling (erhöhte Berechnungszeit)</source>
         <translation>Suréchantillonnage (calcul plus long)</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="298"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="298"/>
         <source>Tooltip Supersampling</source>
         <translation>Détermine les poids séparément pour chaque pixel ; plus précis mais plus lent</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="312"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="312"/>
         <source>Benutzer</source>
         <translation>Utilisateur</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="314"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="314"/>
         <source>SDTV</source>
         <translation>SDTV</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="315"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="315"/>
         <source>HDTV</source>
         <translation>HDTV</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="316"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="316"/>
         <source>m_pLuminancePresetsComboBox</source>
         <translation>Préréglages des poids des canaux de couleur</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="333"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="333"/>
         <source>Rot</source>
         <translation>Rouge</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="334"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="334"/>
         <source>m_pLuminanceRSlider</source>
         <translation>Part du canal rouge dans la luminosité</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="335"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="335"/>
         <source>Grün</source>
         <translation>Vert</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="336"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="336"/>
         <source>m_pLuminanceGSlider</source>
         <translation>Part du canal vert dans la luminosité</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="337"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="337"/>
         <source>Blau</source>
         <translation>Bleu</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="338"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="338"/>
         <source>m_pLuminanceBSlider</source>
         <translation>Part du canal bleu dans la luminosité</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="355"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="355"/>
         <source>m_pLuminanceColorLabel</source>
         <translation>Cercle chromatique</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="367"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="367"/>
         <source>m_pLuminanceGrayLabel</source>
         <translation>Luminosité du cercle chromatique avec les poids choisis</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="381"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="381"/>
         <source>Jpeg</source>
         <translation>JPEG</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="386"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="386"/>
         <source>kleine Datei</source>
         <translation>petit fichier</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="391"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="391"/>
         <source>Tooltip jpg qualität</source>
         <translation>Qualité de la compression JPEG ; une qualité élevée donne des fichiers plus gros</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="396"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="396"/>
         <source>Optimiertes Jpeg</source>
         <translation>JPEG optimisé</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="397"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="397"/>
         <source>Tooltip Jpeg optimize</source>
         <translation>Optimise le codage pour des fichiers un peu plus petits</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="403"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="403"/>
         <source>Progressive Jpeg speichern</source>
         <translation>Enregistrer en JPEG progressif</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="404"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="404"/>
         <source>Tooltip Jpeg progressive</source>
         <translation>L&apos;image devient progressivement nette pendant son chargement dans un navigateur</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="414"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="414"/>
         <source>Tiff</source>
         <translation>TIFF</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="423"/>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="445"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="423"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="445"/>
         <source>nicht komprimiert</source>
         <translation>non compressé</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="424"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="424"/>
         <source>Packbits</source>
         <translation>PackBits</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="425"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="425"/>
         <source>Deflate</source>
         <translation>Deflate</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="426"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="426"/>
         <source>LZW</source>
         <translation>LZW</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="428"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="428"/>
         <source>Tooltip Fileformat Tif Compression Type</source>
         <translation>Méthode de compression des fichiers TIFF</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="436"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="436"/>
         <source>Png</source>
         <translation>PNG</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="446"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="446"/>
         <source>png compress schnell</source>
         <translation>compression rapide</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="447"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="447"/>
         <source>png compress normal</source>
         <translation>compression normale</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="448"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="448"/>
         <source>png compress maximal</source>
         <translation>compression maximale</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="450"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="450"/>
         <source>Tooltip Fileformat Png Compression Type</source>
         <translation>Niveau de compression des fichiers PNG</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="455"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="455"/>
         <source>Interlaced</source>
         <translation>Entrelacé</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="456"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="456"/>
         <source>Tooltip png interlace</source>
         <translation>L&apos;image se construit progressivement pendant son chargement dans un navigateur</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="495"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="495"/>
         <source>Primäre Anzeige</source>
         <translation>Affichage principal</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="496"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="496"/>
         <source>Erste Bildanzeige:</source>
         <translation>Première image affichée :</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="500"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="500"/>
         <source>Focus-Stack-Bild</source>
         <translation>Image d&apos;empilement de mise au point</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="501"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="501"/>
         <source>Post-Processing</source>
         <translation>Post-traitement</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="502"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="502"/>
         <source>Tooltip AutoFirstImage ComboBox</source>
         <translation>Image affichée en premier après un calcul</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="510"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="510"/>
         <source>Focus-Stacking Algorithmen</source>
         <translation>Algorithmes d&apos;empilement de mise au point</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="511"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="511"/>
         <source>Focus-Stacking Algorithmen zurücksetzen</source>
         <translation>Réinitialiser les algorithmes d&apos;empilement de mise au point</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="512"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="512"/>
         <source>tooltip Focus-Stacking Algorithmen</source>
         <translation>Rétablit les valeurs par défaut des algorithmes d&apos;empilement à chaque nouvelle série d&apos;expositions</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="518"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="518"/>
         <source>Post-Processing Automatik Groupbox</source>
         <translation>Post-traitement</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="519"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="519"/>
         <source>Körnungs-Engine auf Standardwerte zurücksetzen</source>
         <translation>Rétablir les valeurs par défaut du moteur de grain</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="520"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="520"/>
         <source>tooltip Körnungs-Engine zurücksetzen</source>
         <translation>Rétablit les valeurs par défaut du moteur de grain à chaque nouvelle série d&apos;expositions</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="528"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="528"/>
         <source>Sicherheitsabfragen</source>
         <translation>Questions de sécurité</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="529"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="529"/>
         <source>Sicherheitsabfragen immer anzeigen</source>
         <translation>Toujours poser les questions de sécurité</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="530"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="530"/>
         <source>Tooltip Sicherheitsabfragen CheckBox</source>
         <translation>Demande confirmation avant les actions irréversibles</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="532"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="532"/>
         <source>Informationsdialoge immer anzeigen</source>
         <translation>Toujours afficher les dialogues d&apos;information</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="533"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="533"/>
         <source>Tooltip Informationsdialoge CheckBox</source>
         <translation>Affiche les fenêtres d&apos;information même si elles ont été masquées auparavant</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="539"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="539"/>
         <source>automatische Undo-Punkte</source>
         <translation>Points d&apos;annulation automatiques</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="541"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="541"/>
         <source>automatischen Undo-Punkt vor der RAW-Entwicklung</source>
         <translation>point d&apos;annulation automatique avant le développement RAW</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="542"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="542"/>
         <source>Tooltip AutoUndoRAW CheckBox</source>
         <translation>Crée un point d&apos;annulation avant le développement RAW</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="545"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="545"/>
         <source>automatischen Undo-Punkt vor dem HDR-Painter</source>
         <translation>point d&apos;annulation automatique avant le pinceau HDR</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="546"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="546"/>
         <source>Tooltip AutoUndoHDRpaint CheckBox</source>
         <translation>Crée un point d&apos;annulation avant de peindre avec le pinceau HDR</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="549"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="549"/>
         <source>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</source>
         <translation>point d&apos;annulation automatique avant la correction des défauts du capteur</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="550"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="550"/>
         <source>Tooltip AutoUndoStencil CheckBox</source>
         <translation>Crée un point d&apos;annulation avant la correction des défauts du capteur</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="553"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="553"/>
         <source>automatischen Undo-Punkt vor dem selektiven Zeichnen</source>
         <translation>point d&apos;annulation automatique avant la peinture sélective</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="554"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="554"/>
         <source>Tooltip AutoUndoSelectivePaint CheckBox</source>
         <translation>Crée un point d&apos;annulation avant la peinture sélective</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="560"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="560"/>
         <source>Bildvorbereitung</source>
         <translation>Préparation des images</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="561"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="561"/>
         <source>Bildvorbereitung bei Import anzeigen</source>
         <translation>Afficher la préparation des images à l&apos;importation</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="562"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="562"/>
         <source>Tooltip BildvorbereitungImport CheckBox</source>
         <translation>Affiche la fenêtre de préparation des images lors de l&apos;importation</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="568"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="568"/>
         <source>Bildspeicherung</source>
         <translation>Enregistrement des images</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="570"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="570"/>
         <source>Beim Speichern PreviewMode Frage stellen</source>
         <translation>Demander lors de l&apos;enregistrement en mode aperçu</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="571"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="571"/>
         <source>Tooltip AutoSaveImagePreviewModeCheckBox CheckBox</source>
         <translation>Demande, lors d&apos;un enregistrement en mode aperçu, s&apos;il faut calculer le résultat en taille réelle</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="574"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="574"/>
         <source>Beim Speichern CropWindow anzeigen</source>
         <translation>Afficher la fenêtre de recadrage à l&apos;enregistrement</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="575"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="575"/>
         <source>Tooltip AutoSaveImageCropWindowCheckBox CheckBox</source>
         <translation>Propose de recadrer le résultat avant l&apos;enregistrement</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="581"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="581"/>
         <source>Point of Interest</source>
         <translation>Point d&apos;intérêt</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="583"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="583"/>
         <source>bei Aktivierung automatisch volle Auflösung aktivieren</source>
         <translation>passer automatiquement en pleine résolution à l&apos;activation</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="584"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="584"/>
         <source>Tooltip AutoPOIFullsize CheckBox</source>
         <translation>Passe en pleine résolution lorsque la zone d&apos;intérêt est activée</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="590"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="590"/>
         <source>Bilddatenbrowser / Stapelverarbeitung</source>
         <translation>Navigateur d&apos;images / traitement par lots</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="593"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="593"/>
         <source>im Bilddatenbrowser / Stapelverarbeitung &apos;Unterordner einbeziehen&apos;&apos; aktivieren</source>
         <translation>activer « inclure les sous-dossiers » dans le navigateur d&apos;images / traitement par lots</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="594"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="594"/>
         <source>Tooltip BatchRecursive CheckBox</source>
         <translation>Le navigateur d&apos;images et le traitement par lots parcourent aussi les sous-dossiers</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="597"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="597"/>
         <source>den Bilddatenbrowser automatisch mit dem zuletzt genutzten Verzeichnis starten</source>
         <translation>ouvrir le navigateur d&apos;images sur le dernier dossier utilisé</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="598"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="598"/>
         <source>Tooltip BatchAutoLoad CheckBox</source>
         <translation>Le navigateur d&apos;images ouvre au démarrage le dernier dossier utilisé</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="600"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="600"/>
         <source>automatisch die Datenextension hinzufügen</source>
         <translation>ajouter automatiquement l&apos;extension du fichier</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_pages.cpp" line="601"/>
+        <location filename="../gui/windows/hdroptionswindow_pages.cpp" line="601"/>
         <source>Tooltip AutoAddExtension CheckBox</source>
         <translation>Ajoute l&apos;extension de fichier adéquate à l&apos;enregistrement si elle manque</translation>
     </message>
@@ -8338,58 +8338,58 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>HDRPanoramaView</name>
     <message>
-        <location filename="../gui/hdrpanoramaview.cpp" line="100"/>
-        <location filename="../gui/hdrpanoramaview.cpp" line="304"/>
+        <location filename="../gui/views/hdrpanoramaview.cpp" line="100"/>
+        <location filename="../gui/views/hdrpanoramaview.cpp" line="304"/>
         <source>Panorama Viewer</source>
         <translation>Visionneuse panoramique</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpanoramaview.cpp" line="128"/>
+        <location filename="../gui/views/hdrpanoramaview.cpp" line="128"/>
         <source>Panorama Reset</source>
         <translation>Réinitialiser</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpanoramaview.cpp" line="133"/>
+        <location filename="../gui/views/hdrpanoramaview.cpp" line="133"/>
         <source>Panorama Automatic</source>
         <translation>Automatique</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpanoramaview.cpp" line="134"/>
+        <location filename="../gui/views/hdrpanoramaview.cpp" line="134"/>
         <source>Panorama Exit</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpanoramaview.cpp" line="142"/>
+        <location filename="../gui/views/hdrpanoramaview.cpp" line="142"/>
         <source>tooltip Panoramaview reset</source>
         <translation>Réinitialiser la direction de vue et le zoom</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpanoramaview.cpp" line="143"/>
+        <location filename="../gui/views/hdrpanoramaview.cpp" line="143"/>
         <source>tooltip Panoramaview MouseVertikalInvert</source>
         <translation>Inverser la direction verticale de la souris</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpanoramaview.cpp" line="144"/>
+        <location filename="../gui/views/hdrpanoramaview.cpp" line="144"/>
         <source>tooltip Panoramaview MouseHorizontalInvert</source>
         <translation>Inverser la direction horizontale de la souris</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpanoramaview.cpp" line="145"/>
+        <location filename="../gui/views/hdrpanoramaview.cpp" line="145"/>
         <source>tooltip Panoramaview automatic</source>
         <translation>Visite automatique du panorama</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpanoramaview.cpp" line="146"/>
+        <location filename="../gui/views/hdrpanoramaview.cpp" line="146"/>
         <source>tooltip Panoramaview verlassen</source>
         <translation>Fermer la visionneuse de panorama</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpanoramaview.cpp" line="305"/>
+        <location filename="../gui/views/hdrpanoramaview.cpp" line="305"/>
         <source>Die Einstellungen konnten nicht gespeichert werden:</source>
         <translation>Impossible d&apos;enregistrer les réglages :</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpanoramaview.cpp" line="307"/>
+        <location filename="../gui/views/hdrpanoramaview.cpp" line="307"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
@@ -8397,167 +8397,167 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>HDRPositionPicker</name>
     <message>
-        <location filename="../gui/hdrpositionpicker.cpp" line="83"/>
+        <location filename="../gui/windows/hdrpositionpicker.cpp" line="83"/>
         <source>Pipette</source>
         <translation>Prélever une couleur dans l&apos;image</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpositionpicker.cpp" line="85"/>
+        <location filename="../gui/windows/hdrpositionpicker.cpp" line="85"/>
         <source>tooltip Position Picker Position Pick Button</source>
         <translation>Prélever une position dans l&apos;image</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpositionpicker_spline.cpp" line="28"/>
+        <location filename="../gui/windows/hdrpositionpicker_spline.cpp" line="28"/>
         <source>eSplGradation custom</source>
         <translation>Personnalisée</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpositionpicker_spline.cpp" line="29"/>
+        <location filename="../gui/windows/hdrpositionpicker_spline.cpp" line="29"/>
         <source>eSplGradation linear</source>
         <translation>Linéaire</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpositionpicker_spline.cpp" line="30"/>
+        <location filename="../gui/windows/hdrpositionpicker_spline.cpp" line="30"/>
         <source>eSplGradation over exposed</source>
         <translation>Surexposée</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpositionpicker_spline.cpp" line="31"/>
+        <location filename="../gui/windows/hdrpositionpicker_spline.cpp" line="31"/>
         <source>eSplGradation under exposed</source>
         <translation>Sous-exposée</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpositionpicker_spline.cpp" line="32"/>
+        <location filename="../gui/windows/hdrpositionpicker_spline.cpp" line="32"/>
         <source>eSplGradation compress</source>
         <translation>Compresser</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpositionpicker_spline.cpp" line="33"/>
+        <location filename="../gui/windows/hdrpositionpicker_spline.cpp" line="33"/>
         <source>eSplGradation expand</source>
         <translation>Étendre</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpositionpicker_spline.cpp" line="34"/>
+        <location filename="../gui/windows/hdrpositionpicker_spline.cpp" line="34"/>
         <source>eSplGradation compress intense</source>
         <translation>Compresser fortement</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpositionpicker_spline.cpp" line="35"/>
+        <location filename="../gui/windows/hdrpositionpicker_spline.cpp" line="35"/>
         <source>eSplGradation overexpand</source>
         <translation>Surétendre</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpositionpicker_spline.cpp" line="36"/>
+        <location filename="../gui/windows/hdrpositionpicker_spline.cpp" line="36"/>
         <source>eSplGradation bright light</source>
         <translation>Lumière vive</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpositionpicker_spline.cpp" line="37"/>
+        <location filename="../gui/windows/hdrpositionpicker_spline.cpp" line="37"/>
         <source>eSplGradation deep shadow</source>
         <translation>Ombres profondes</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpositionpicker_spline.cpp" line="38"/>
+        <location filename="../gui/windows/hdrpositionpicker_spline.cpp" line="38"/>
         <source>eSplGradation Artwork</source>
         <translation>Œuvre d&apos;art</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpositionpicker_spline.cpp" line="39"/>
+        <location filename="../gui/windows/hdrpositionpicker_spline.cpp" line="39"/>
         <source>eSplGradation inverted</source>
         <translation>Inversée</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpositionpicker_spline.cpp" line="42"/>
+        <location filename="../gui/windows/hdrpositionpicker_spline.cpp" line="42"/>
         <source>eSplEffect custom</source>
         <translation>Personnalisée</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpositionpicker_spline.cpp" line="43"/>
+        <location filename="../gui/windows/hdrpositionpicker_spline.cpp" line="43"/>
         <source>eSplEffect flat</source>
         <translation>Uniforme</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpositionpicker_spline.cpp" line="44"/>
+        <location filename="../gui/windows/hdrpositionpicker_spline.cpp" line="44"/>
         <source>eSplEffect lights</source>
         <translation>Hautes lumières</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpositionpicker_spline.cpp" line="45"/>
+        <location filename="../gui/windows/hdrpositionpicker_spline.cpp" line="45"/>
         <source>eSplEffect midtones</source>
         <translation>Tons moyens</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpositionpicker_spline.cpp" line="46"/>
+        <location filename="../gui/windows/hdrpositionpicker_spline.cpp" line="46"/>
         <source>eSplEffect shadows</source>
         <translation>Ombres</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpositionpicker_spline.cpp" line="47"/>
+        <location filename="../gui/windows/hdrpositionpicker_spline.cpp" line="47"/>
         <source>eSplEffect extremes</source>
         <translation>Extrêmes</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpositionpicker_spline.cpp" line="48"/>
+        <location filename="../gui/windows/hdrpositionpicker_spline.cpp" line="48"/>
         <source>eSplEffect constant low</source>
         <translation>Montée douce</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpositionpicker_spline.cpp" line="49"/>
+        <location filename="../gui/windows/hdrpositionpicker_spline.cpp" line="49"/>
         <source>eSplEffect cut extremes</source>
         <translation>Couper les extrêmes</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpositionpicker_spline.cpp" line="50"/>
+        <location filename="../gui/windows/hdrpositionpicker_spline.cpp" line="50"/>
         <source>eSplEffect protect light</source>
         <translation>Protéger les hautes lumières</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpositionpicker_spline.cpp" line="51"/>
+        <location filename="../gui/windows/hdrpositionpicker_spline.cpp" line="51"/>
         <source>eSplEffect protect shadow</source>
         <translation>Protéger les ombres</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpositionpicker_spline.cpp" line="52"/>
+        <location filename="../gui/windows/hdrpositionpicker_spline.cpp" line="52"/>
         <source>eSplEffect protect light&amp;shadow</source>
         <translation>Protéger les hautes lumières et les ombres</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpositionpicker_spline.cpp" line="53"/>
+        <location filename="../gui/windows/hdrpositionpicker_spline.cpp" line="53"/>
         <source>eSplEffect centered</source>
         <translation>Accent au centre</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpositionpicker_spline.cpp" line="133"/>
+        <location filename="../gui/windows/hdrpositionpicker_spline.cpp" line="133"/>
         <source>tooltip SplineToClipboard</source>
         <translation>Copier la courbe dans le presse-papiers</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpositionpicker_spline.cpp" line="134"/>
+        <location filename="../gui/windows/hdrpositionpicker_spline.cpp" line="134"/>
         <source>tooltip SplineFromClipboard</source>
         <translation>Coller la courbe depuis le presse-papiers</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpositionpicker_spline.cpp" line="135"/>
+        <location filename="../gui/windows/hdrpositionpicker_spline.cpp" line="135"/>
         <source>tooltip SaveSpline</source>
         <translation>Enregistrer la courbe dans un fichier</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpositionpicker_spline.cpp" line="136"/>
+        <location filename="../gui/windows/hdrpositionpicker_spline.cpp" line="136"/>
         <source>tooltip LoadSpline</source>
         <translation>Charger la courbe depuis un fichier</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpositionpicker_spline.cpp" line="236"/>
+        <location filename="../gui/windows/hdrpositionpicker_spline.cpp" line="236"/>
         <source>Kurvendatei speichern</source>
         <translation>Enregistrer le fichier de courbe</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpositionpicker_spline.cpp" line="237"/>
+        <location filename="../gui/windows/hdrpositionpicker_spline.cpp" line="237"/>
         <source>Die Kurvendatei konnte nicht gespeichert werden:</source>
         <translation>Impossible d&apos;enregistrer le fichier de courbe :</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpositionpicker_spline.cpp" line="238"/>
+        <location filename="../gui/windows/hdrpositionpicker_spline.cpp" line="238"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
@@ -8565,52 +8565,52 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>HDRPostProcessListWidget</name>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="380"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_catalogue.cpp" line="380"/>
         <source>m_pFilterAllAct</source>
         <translation>Afficher tous les types de filtres</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="381"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_catalogue.cpp" line="381"/>
         <source>m_pFilterEnhanceAct</source>
         <translation>Améliorer</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="382"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_catalogue.cpp" line="382"/>
         <source>m_pFilterGeometryAct</source>
         <translation>Géométrie</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="383"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_catalogue.cpp" line="383"/>
         <source>m_pFilterExposureAct</source>
         <translation>Exposition</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="384"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_catalogue.cpp" line="384"/>
         <source>m_pFilterColorizeAct</source>
         <translation>Couleur</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="385"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_catalogue.cpp" line="385"/>
         <source>m_pFilterSmoothAct</source>
         <translation>Lissage et lueur</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="386"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_catalogue.cpp" line="386"/>
         <source>m_pFilterArtisticAct</source>
         <translation>Art et 3D</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="387"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_catalogue.cpp" line="387"/>
         <source>m_pFilterMaskAct</source>
         <translation>Masques</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="388"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_catalogue.cpp" line="388"/>
         <source>m_pFilterPanoramaAct</source>
         <translation>Filtres compatibles panorama uniquement</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="389"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_catalogue.cpp" line="389"/>
         <source>m_pFilterNoneAct</source>
         <translation>Masquer tous les types de filtres</translation>
     </message>
@@ -8618,1838 +8618,1838 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>HDRPostProcessingDockWidget</name>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="21"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="21"/>
         <source>Blendmode Normal</source>
         <translation>Normal</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="22"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="22"/>
         <source>Blendmode Aufhellen</source>
         <translation>Éclaircir</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="23"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="23"/>
         <source>Blendmode Abdunkeln</source>
         <translation>Assombrir</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="24"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="24"/>
         <source>Blendmode Durchschnitt</source>
         <translation>Moyenne</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="26"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="26"/>
         <source>Blendmode Addieren</source>
         <translation>Addition</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="27"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="27"/>
         <source>Blendmode begrenzt Addieren</source>
         <translation>Addition limitée</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="28"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="28"/>
         <source>Blendmode Differenz Addieren</source>
         <translation>Addition de la différence</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="30"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="30"/>
         <source>Blendmode Multiplizieren</source>
         <translation>Produit</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="31"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="31"/>
         <source>Blendmode Länge</source>
         <translation>Longueur</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="32"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="32"/>
         <source>Blendmode Doppelte Stärke</source>
         <translation>Force double</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="33"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="33"/>
         <source>Blendmode Kubisch</source>
         <translation>Cubique</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="34"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="34"/>
         <source>Blendmode Euklidisch</source>
         <translation>Euclidien</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="35"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="35"/>
         <source>Blendmode Überblenden</source>
         <translation>Incrustation</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="37"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="37"/>
         <source>Blendmode Differenz</source>
         <translation>Différence</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="38"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="38"/>
         <source>Blendmode Negation</source>
         <translation>Négation</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="39"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="39"/>
         <source>Blendmode Ausschluss</source>
         <translation>Exclusion</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="40"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="40"/>
         <source>Blendmode Invers Addieren</source>
         <translation>Addition inverse</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="42"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="42"/>
         <source>Blendmode Negativ Multiplizieren</source>
         <translation>Superposition</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="43"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="43"/>
         <source>Blendmode Weiches Licht</source>
         <translation>Lumière douce</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="44"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="44"/>
         <source>Blendmode Hartes Licht</source>
         <translation>Lumière crue</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="45"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="45"/>
         <source>Blendmode Lineares Licht</source>
         <translation>Lumière linéaire</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="46"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="46"/>
         <source>Blendmode Strahlendes Licht</source>
         <translation>Lumière vive</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="47"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="47"/>
         <source>Blendmode Lichtpunkt</source>
         <translation>Lumière ponctuelle</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="49"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="49"/>
         <source>Blendmode Farbig abwedeln</source>
         <translation>Densité couleur -</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="50"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="50"/>
         <source>Blendmode Farbig nachbelichten</source>
         <translation>Densité couleur +</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="51"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="51"/>
         <source>Blendmode Linear abwedeln</source>
         <translation>Densité linéaire -</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="52"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="52"/>
         <source>Blendmode Linear nachbelichten</source>
         <translation>Densité linéaire +</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="54"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="54"/>
         <source>Blendmode Reflektieren</source>
         <translation>Réflexion</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="55"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="55"/>
         <source>Blendmode Leuchten</source>
         <translation>Lueur</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="56"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="56"/>
         <source>Blendmode Farbe expandieren</source>
         <translation>Étendre la couleur</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="57"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="57"/>
         <source>Blendmode Farbe komprimieren</source>
         <translation>Compresser la couleur</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="58"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="58"/>
         <source>Blendmode Harte Mischung</source>
         <translation>Mélange maximal</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="60"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="60"/>
         <source>Blendmode Quadratische Division</source>
         <translation>Division quadratique</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="61"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="61"/>
         <source>Blendmode Phoenix</source>
         <translation>Phénix</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="62"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="62"/>
         <source>Blendmode Division</source>
         <translation>Division</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="64"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="64"/>
         <source>Blendmode tiefe Schatten</source>
         <translation>Ombres profondes</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="65"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="65"/>
         <source>Blendmode Schatten dominieren</source>
         <translation>Ombres dominantes</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="66"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="66"/>
         <source>Blendmode Mitteltöne dominieren</source>
         <translation>Tons moyens dominants</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="67"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="67"/>
         <source>Blendmode Lichter dominieren</source>
         <translation>Hautes lumières dominantes</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="68"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="68"/>
         <source>Blendmode helle Lichter</source>
         <translation>Hautes lumières claires</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="70"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="70"/>
         <source>Blendmode Graustufen dominieren</source>
         <translation>Niveaux de gris dominants</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="71"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="71"/>
         <source>Blendmode Farben dominieren</source>
         <translation>Couleurs dominantes</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="73"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="73"/>
         <source>Blendmode Rotkanal</source>
         <translation>Canal rouge</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="74"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="74"/>
         <source>Blendmode Grünkanal</source>
         <translation>Canal vert</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="75"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="75"/>
         <source>Blendmode Blaukanal</source>
         <translation>Canal bleu</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="77"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="77"/>
         <source>Blendmode kein Rotkanal</source>
         <translation>Sans canal rouge</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="78"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="78"/>
         <source>Blendmode kein Grünkanal</source>
         <translation>Sans canal vert</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="79"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_blend.cpp" line="79"/>
         <source>Blendmode kein Blaukanal</source>
         <translation>Sans canal bleu</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="138"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_pages.cpp" line="138"/>
         <source>Tooltip LayerMode Browser Button</source>
         <translation>Parcourir les modes de fusion avec aperçu</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="139"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_pages.cpp" line="139"/>
         <source>Tooltip LayerEffekt SpinBox</source>
         <translation>Opacité de l&apos;effet sur l&apos;image</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="140"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_pages.cpp" line="140"/>
         <source>Tooltip GeometryButton Select</source>
         <translation>Dessiner les formes où l&apos;effet s&apos;applique</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="141"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_pages.cpp" line="141"/>
         <source>Tooltip GeometryButtonCopy Select</source>
         <translation>Copier les formes</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="142"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_pages.cpp" line="142"/>
         <source>Tooltip GeometryButtonPaste Select</source>
         <translation>Coller les formes copiées</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="143"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_pages.cpp" line="143"/>
         <source>Tooltip GeometryButtonPreset Select</source>
         <translation>Choisir un dégradé prédéfini</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="144"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_pages.cpp" line="144"/>
         <source>Tooltip GeometryButtonClear Select</source>
         <translation>Supprimer toutes les formes</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="145"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_pages.cpp" line="145"/>
         <source>Tooltip SliderButton Texture Select</source>
         <translation>Choisir une texture</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="146"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_pages.cpp" line="146"/>
         <source>Tooltip SliderButton Realtime Preview</source>
         <translation>Parcourir le curseur en temps réel</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="147"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_pages.cpp" line="147"/>
         <source>keine Parameter verfügbar</source>
         <translation>aucun paramètre disponible</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget.cpp" line="236"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget.cpp" line="236"/>
         <source>HDRPostProcessingDockWidget nevko VERSION_PRO</source>
         <translation>&lt;b&gt;Post-traitement&lt;/b&gt;&lt;br/&gt;Le mode &lt;i&gt;Finaliser&lt;/i&gt; propose les assistants pour toute l&apos;image ; le mode &lt;i&gt;Expert&lt;/i&gt; propose le catalogue des filtres et les filtres choisis avec leurs réglages.&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget.cpp" line="237"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget.cpp" line="237"/>
         <source>HDRPostProcessingDockWidget RealtimeAnimMode</source>
         <translation>Le bouton de lecture à côté d&apos;un curseur le fait parcourir une fois toute sa plage ; Échap l&apos;arrête à la valeur atteinte.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_animation.cpp" line="90"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_animation.cpp" line="90"/>
         <source>Titel Echtzeit-Wiedergabe</source>
         <translation>Aperçu en temps réel</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_animation.cpp" line="91"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_animation.cpp" line="91"/>
         <source>Message Echtzeit-Wiedergabe nur im Preview Mode</source>
         <translation>L&apos;aperçu en temps réel ne fonctionne qu&apos;en mode aperçu. Activer le mode aperçu maintenant ?</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="76"/>
-        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="190"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_catalogue.cpp" line="76"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_catalogue.cpp" line="190"/>
         <source>Tonemapping</source>
         <translation>Mappage de tons</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="77"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_catalogue.cpp" line="77"/>
         <source>tooltip Tonemapping groupBox</source>
         <translation>Méthodes de mappage de tons pouvant être ajoutées à la chaîne</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="81"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_catalogue.cpp" line="81"/>
         <source>Tooltip gewählteTM priority 0 aktivieren</source>
         <translation>Afficher toutes les méthodes de mappage de tons</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="82"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_catalogue.cpp" line="82"/>
         <source>Tooltip gewählteTM priority 1 aktivieren</source>
         <translation>Afficher uniquement les principales méthodes de mappage de tons</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="83"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_catalogue.cpp" line="83"/>
         <source>Tooltip gewählteTM priority 2 aktivieren</source>
         <translation>Afficher uniquement les autres méthodes de mappage de tons</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="95"/>
-        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="193"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_catalogue.cpp" line="95"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_catalogue.cpp" line="193"/>
         <source>Post-Processing Filter</source>
         <translation>Filtres de post-traitement</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="96"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_catalogue.cpp" line="96"/>
         <source>tooltip Post-Processing Filter groupBox</source>
         <translation>Tous les filtres : un double-clic ou le menu contextuel ajoute un filtre à la chaîne</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="100"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_catalogue.cpp" line="100"/>
         <source>Tooltip gewählteFilter priority 0 aktivieren</source>
         <translation>Afficher les filtres de tous les niveaux</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="101"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_catalogue.cpp" line="101"/>
         <source>Tooltip gewählteFilter priority 1 aktivieren</source>
         <translation>Afficher uniquement les filtres essentiels</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="102"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_catalogue.cpp" line="102"/>
         <source>Tooltip gewählteFilter priority 2 aktivieren</source>
         <translation>Afficher uniquement les filtres fréquents</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="103"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_catalogue.cpp" line="103"/>
         <source>Tooltip gewählteFilter priority 3 aktivieren</source>
         <translation>Afficher uniquement les filtres spéciaux</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="128"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_catalogue.cpp" line="128"/>
         <source>Tooltip PP Effekt Suchfilter</source>
         <translation>Rechercher des filtres par une partie de leur nom</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="201"/>
-        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="43"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_catalogue.cpp" line="201"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editmode.cpp" line="43"/>
         <source>gewählte Filter</source>
         <translation>Filtres choisis</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="22"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editmode.cpp" line="22"/>
         <source>Finalisieren</source>
         <translation>Finaliser</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="26"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editmode.cpp" line="26"/>
         <source>tooltip Finalisieren Button</source>
         <translation>Finaliser toute l&apos;image avec les assistants</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="27"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editmode.cpp" line="27"/>
         <source>Experte</source>
         <translation>Expert</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="31"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editmode.cpp" line="31"/>
         <source>tooltip Expertenmodus Button</source>
         <translation>Composer et régler soi-même la chaîne de filtres</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="49"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editmode.cpp" line="49"/>
         <source>tooltip gewählte Filter groupBox</source>
         <translation>Les filtres de la chaîne dans leur ordre ; les cases les activent et désactivent, le glisser change l&apos;ordre</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="56"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editmode.cpp" line="56"/>
         <source>alle gewählten Filter aktivieren</source>
         <translation>Activer tous les filtres choisis</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="57"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editmode.cpp" line="57"/>
         <source>alle bis zum selektierten Filter einschalten</source>
         <translation>Activer tous les filtres jusqu&apos;au filtre sélectionné</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="58"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editmode.cpp" line="58"/>
         <source>nur selektierten Filter einschalten</source>
         <translation>Activer uniquement le filtre sélectionné</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="59"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editmode.cpp" line="59"/>
         <source>alle gewählten Filter deaktivieren</source>
         <translation>Désactiver tous les filtres choisis</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="158"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editmode.cpp" line="158"/>
         <source>360 Grad Panorama mode</source>
         <translation>Mode panorama 360 degrés</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="159"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editmode.cpp" line="159"/>
         <source>tooltip 360 Grad Panorama mode</source>
         <translation>Les filtres raccordent les bords gauche et droit de l&apos;image</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="166"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editmode.cpp" line="166"/>
         <source>Tooltip Radiusanzeige ein/aus</source>
         <translation>Afficher ou masquer le rayon des filtres dans l&apos;image</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="178"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editmode.cpp" line="178"/>
         <source>copy2original</source>
         <translation>Utiliser comme original</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="179"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editmode.cpp" line="179"/>
         <source>Tooltip CopyToOriginalButton</source>
         <translation>Faire de l&apos;image finie la source du travail suivant</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="122"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editor.cpp" line="122"/>
         <source>Ja</source>
         <translation>Oui</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="122"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editor.cpp" line="122"/>
         <source>Nein</source>
         <translation>Non</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="223"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editor.cpp" line="223"/>
         <source>Expertenmodus</source>
         <translation>Mode expert</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="353"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editor.cpp" line="353"/>
         <source>Operator entfernen</source>
         <translation>Supprimer l&apos;opérateur</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="354"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editor.cpp" line="354"/>
         <source>Soll der Operator &quot;%1&quot; aus der Liste entfernt werden?</source>
         <translation>Supprimer l&apos;opérateur « %1 » de la liste ?</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="373"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editor.cpp" line="373"/>
         <source>Alle Operatoren entfernen</source>
         <translation>Supprimer tous les opérateurs</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="374"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editor.cpp" line="374"/>
         <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
         <translation>Supprimer tous les opérateurs de la liste ?</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="554"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editor.cpp" line="554"/>
         <source>nicht verfügbar</source>
         <translation>non disponible</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="555"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editor.cpp" line="555"/>
         <source>normal</source>
         <translation>normal</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="556"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editor.cpp" line="556"/>
         <source>aktiv</source>
         <translation>actif</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="560"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editor.cpp" line="560"/>
         <source>Layer Effekt: </source>
         <translation>Effet de calque : </translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_geometry.cpp" line="101"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_geometry.cpp" line="101"/>
         <source>Geometrien einfügen</source>
         <translation>Coller les formes</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_geometry.cpp" line="102"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_geometry.cpp" line="102"/>
         <source>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</source>
         <translation>Coller toutes les formes du presse-papiers ?</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_geometry.cpp" line="112"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_geometry.cpp" line="112"/>
         <source>Alle Geometrien löschen</source>
         <translation>Supprimer toutes les formes</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_geometry.cpp" line="113"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_geometry.cpp" line="113"/>
         <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
         <translation>Supprimer toutes les formes de cet effet ?</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="53"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_fusion.cpp" line="53"/>
         <source>Focus-Fusions Profile</source>
         <translation>Profils de fusion</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="59"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_fusion.cpp" line="59"/>
         <source>Tooltip Fusion Profile Browser Button</source>
         <translation>Affiche l&apos;image avec tous les profils de fusion enregistrés côte à côte pour choisir.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="64"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_fusion.cpp" line="64"/>
         <source>tooltip Fusion Profile Combobox</source>
         <translation>Profils de fusion enregistrés ; le choix applique le profil.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="77"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_fusion.cpp" line="77"/>
         <source>Nevko Algorithmen</source>
         <translation>Algorithmes Nevko</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="77"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_fusion.cpp" line="77"/>
         <source>tooltip Nevko Algorithmen</source>
         <translation>La méthode de fusion, modifiable ici même : la fusion puis le post-traitement sont recalculés.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="108"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_fusion.cpp" line="108"/>
         <source>Tooltip HDR64 Fusion Metric Browser Button</source>
         <translation>Affiche l&apos;image avec toutes les métriques de fusion côte à côte pour choisir.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="126"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_fusion.cpp" line="126"/>
         <source>Algorithmus</source>
         <translation>Algorithme</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="131"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_fusion.cpp" line="131"/>
         <source>Tooltip Focus-Algorithmen Browser Button</source>
         <translation>Affiche l&apos;image avec toutes les méthodes de fusion côte à côte pour choisir.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="135"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_fusion.cpp" line="135"/>
         <source>Tooltip Algorithm ComboBox</source>
         <translation>La méthode de fusion de l&apos;image.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="168"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_fusion.cpp" line="168"/>
         <source>Profil auswählen</source>
         <translation>Choisir un profil</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="432"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_fusion.cpp" line="432"/>
         <source>Keine Profile vorhanden</source>
         <translation>Aucun profil</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="433"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_fusion.cpp" line="433"/>
         <source>Es sind keine Profile für die Anzeige vorhanden.</source>
         <translation>Il n&apos;y a aucun profil à afficher.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="37"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="37"/>
         <source>optimale Entrauschung</source>
         <translation>réduction du bruit optimale</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="38"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="38"/>
         <source>tooltip Entrauschen Optimal</source>
         <translation>Supprime le bruit autant que l&apos;image le demande.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="39"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="39"/>
         <source>schwächer</source>
         <translation>plus faible</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="40"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="40"/>
         <source>stärker</source>
         <translation>plus fort</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="41"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="41"/>
         <source>tooltip Entrauschen Slider</source>
         <translation>Réduction du bruit plus faible ou plus forte que la valeur automatique.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="42"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="42"/>
         <source>optimaler Tonwert</source>
         <translation>valeur tonale optimale</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="43"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="43"/>
         <source>tooltip Gamma Optimal</source>
         <translation>Règle automatiquement la luminosité et les valeurs tonales de l&apos;image.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="44"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="44"/>
         <source>dunkel</source>
         <translation>sombre</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="45"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="45"/>
         <source>hell</source>
         <translation>clair</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="46"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="46"/>
         <source>tooltip Gamma Slider</source>
         <translation>Valeur tonale plus sombre ou plus claire que la valeur automatique.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="47"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="47"/>
         <source>optimale Klarheit</source>
         <translation>clarté optimale</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="48"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="48"/>
         <source>tooltip Klarheit Optimal</source>
         <translation>Renforce automatiquement le contraste des détails.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="49"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_filmtype.cpp" line="49"/>
         <source>Tooltip Filmtyp ResetButton</source>
         <translation>Aucun type de film : réinitialise le choix.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="53"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_filmtype.cpp" line="53"/>
         <source>Tooltip FilmType Browser Button</source>
         <translation>Affiche l&apos;image avec chaque type de film côte à côte pour choisir.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="57"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_filmtype.cpp" line="57"/>
         <source>Tooltip Filmtyp</source>
         <translation>Le type de film dont l&apos;image prend le caractère.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="76"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_filmtype.cpp" line="76"/>
         <source>Tooltip Filmtyp PreButton</source>
         <translation>Enfoncé : le type de film agit avant les filtres, sinon après.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="79"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_filmtype.cpp" line="79"/>
         <source>Tooltip Filmtyp PostButton</source>
         <translation>Enfoncé : le type de film agit après les filtres.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="102"/>
-        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="74"/>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="49"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_filmtype.cpp" line="102"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_greyscale.cpp" line="74"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="49"/>
         <source>schwach</source>
         <translation>faible</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="102"/>
-        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="74"/>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="50"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_filmtype.cpp" line="102"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_greyscale.cpp" line="74"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="50"/>
         <source>stark</source>
         <translation>fort</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="102"/>
-        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="74"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_filmtype.cpp" line="102"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_greyscale.cpp" line="74"/>
         <source>Intensität</source>
         <translation>Intensité</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="104"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_filmtype.cpp" line="104"/>
         <source>tooltip Filmtype Intensity Slider</source>
         <translation>Intensité de l&apos;effet du type de film.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="107"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_filmtype.cpp" line="107"/>
         <source>Körnung</source>
         <translation>Grain</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="111"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_filmtype.cpp" line="111"/>
         <source>tooltip Filmtype Graining Slider</source>
         <translation>Le grain du type de film.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="51"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="51"/>
         <source>tooltip Klarheit Slider</source>
         <translation>Clarté plus faible ou plus forte que la valeur automatique.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="52"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="52"/>
         <source>optimale Dynamik</source>
         <translation>dynamique optimale</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="53"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="53"/>
         <source>tooltip Farbdynamik Optimal</source>
         <translation>Règle automatiquement la saturation des couleurs.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="67"/>
-        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="70"/>
-        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="107"/>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="54"/>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="59"/>
-        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="114"/>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="193"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_colortones.cpp" line="67"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_colortones.cpp" line="70"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_filmtype.cpp" line="107"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="54"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="59"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_vrml.cpp" line="114"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="193"/>
         <source>gering</source>
         <translation>faible</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="67"/>
-        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="70"/>
-        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="107"/>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="55"/>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="60"/>
-        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="114"/>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="193"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_colortones.cpp" line="67"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_colortones.cpp" line="70"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_filmtype.cpp" line="107"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="55"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="60"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_vrml.cpp" line="114"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="193"/>
         <source>hoch</source>
         <translation>élevé</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="68"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_colortones.cpp" line="68"/>
         <source>tooltip ColorTones Deckkraft Slider</source>
         <translation>Intensité du virage.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="70"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_colortones.cpp" line="70"/>
         <source>Sättigung</source>
         <translation>Saturation</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="71"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_colortones.cpp" line="71"/>
         <source>tooltip ColorTones Saturation Slider</source>
         <translation>La saturation des couleurs du virage.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="73"/>
-        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="65"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_colortones.cpp" line="73"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_greyscale.cpp" line="65"/>
         <source>Farbton</source>
         <translation>Teinte</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="76"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_colortones.cpp" line="76"/>
         <source>tooltip ColorTones Angle Slider</source>
         <translation>La teinte du virage.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="78"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_colortones.cpp" line="78"/>
         <source>tooltip Farbtonungen Groupbox</source>
         <translation>Vire l&apos;image finie avec une couleur et sa couleur complémentaire.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="91"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_colortones.cpp" line="91"/>
         <source>Tooltip ColorTones Reset</source>
         <translation>Désactive le virage de couleur.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="94"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_colortones.cpp" line="94"/>
         <source>Tooltip Colortones 1</source>
         <translation>Virage de toute la plage tonale.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="94"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_colortones.cpp" line="94"/>
         <source>Tooltip Colortones 2</source>
         <translation>Virage des ombres.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="94"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_colortones.cpp" line="94"/>
         <source>Tooltip Colortones 3</source>
         <translation>Virage des hautes lumières.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="95"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_colortones.cpp" line="95"/>
         <source>Tooltip Colortones 4</source>
         <translation>Virage des tons moyens.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="95"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_colortones.cpp" line="95"/>
         <source>Tooltip Colortones 5</source>
         <translation>Virage partiel : la couleur complémentaire dans les ombres, la couleur dans les hautes lumières.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="95"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_colortones.cpp" line="95"/>
         <source>Tooltip Colortones 6</source>
         <translation>Virage partiel avec une transition abrupte.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="96"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_colortones.cpp" line="96"/>
         <source>Tooltip Colortones 7</source>
         <translation>Virage partiel avec une transition régulière.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="96"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_colortones.cpp" line="96"/>
         <source>Tooltip Colortones 8</source>
         <translation>La couleur complémentaire aux deux extrémités, la couleur dans les tons moyens.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="56"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="56"/>
         <source>tooltip Farbdynamik Slider</source>
         <translation>Dynamique des couleurs plus faible ou plus élevée que la valeur automatique.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="57"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="57"/>
         <source>optimale Schärfe</source>
         <translation>netteté optimale</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="58"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="58"/>
         <source>tooltip Schärfen Optimal</source>
         <translation>Accentue la netteté autant que l&apos;image le demande.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="61"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="61"/>
         <source>tooltip Schärfen Slider</source>
         <translation>Netteté plus faible ou plus élevée que la valeur automatique.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="65"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="65"/>
         <source>Optimierungstyp: natürlich</source>
         <translation>Type d&apos;optimisation : naturel</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="66"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="66"/>
         <source>Optimierungstyp: natürlich kühl</source>
         <translation>Type d&apos;optimisation : naturel froid</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="67"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="67"/>
         <source>Optimierungstyp: natürlich warm</source>
         <translation>Type d&apos;optimisation : naturel chaud</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="68"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="68"/>
         <source>Optimierungstyp: weich</source>
         <translation>Type d&apos;optimisation : doux</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="69"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="69"/>
         <source>Optimierungstyp: fein</source>
         <translation>Type d&apos;optimisation : fin</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="70"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="70"/>
         <source>Optimierungstyp: brillant</source>
         <translation>Type d&apos;optimisation : brillant</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="71"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="71"/>
         <source>Optimierungstyp: intensiv</source>
         <translation>Type d&apos;optimisation : intense</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="72"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="72"/>
         <source>Optimierungstyp: gedeckte Farben</source>
         <translation>Type d&apos;optimisation : couleurs sourdes</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="73"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="73"/>
         <source>Optimierungstyp: Farbenfroh</source>
         <translation>Type d&apos;optimisation : coloré</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="74"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="74"/>
         <source>Optimierungstyp: High Key</source>
         <translation>Type d&apos;optimisation : high key</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="75"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="75"/>
         <source>Optimierungstyp: Low Key</source>
         <translation>Type d&apos;optimisation : low key</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="76"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="76"/>
         <source>Optimierungstyp: Low Key Farbenfroh</source>
         <translation>Type d&apos;optimisation : low key coloré</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="118"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="118"/>
         <source>Optimierungs-Assistent</source>
         <translation>Assistant d&apos;optimisation</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="119"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="119"/>
         <source>tooltip Optimierungs-Assistent</source>
         <translation>Corrections automatiques de l&apos;image entière avant les filtres : réduction du bruit, valeur tonale, clarté, dynamique et netteté. Chaque correction part de votre préférence apprise.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="128"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="128"/>
         <source>Tooltip OptimizerVarianten Browser Button</source>
         <translation>Affiche l&apos;image avec les douze types d&apos;optimisation côte à côte pour choisir.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="138"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="138"/>
         <source>Tooltip OptimizeType Combobox</source>
         <translation>Le caractère de l&apos;optimisation.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="151"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="151"/>
         <source>Tooltip Optimizer Reset</source>
         <translation>Efface toutes les tendances apprises de l&apos;assistant d&apos;optimisation.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="166"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="166"/>
         <source>Alle aktivieren</source>
         <translation>Tout activer</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="166"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="166"/>
         <source>tooltip Optimize Alle aktivieren</source>
         <translation>Active les cinq optimisations.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="169"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="169"/>
         <source>Alle abschalten</source>
         <translation>Tout désactiver</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="169"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="169"/>
         <source>tooltip Optimize Alles abschalten</source>
         <translation>Désactive les cinq optimisations.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="67"/>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="173"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_colortones.cpp" line="67"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="173"/>
         <source>Deckkraft</source>
         <translation>Opacité</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="176"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="176"/>
         <source>tooltip OptimizerOpacity Slider</source>
         <translation>Intensité de toutes les optimisations ensemble.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="394"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="394"/>
         <source>Optimierungen einschalten?</source>
         <translation>Activer les optimisations ?</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="395"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="395"/>
         <source>Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?</source>
         <translation>Pour bien comparer les préréglages de l&apos;assistant d&apos;optimisation, les optimisations de la valeur tonale et de la clarté devraient être actives. Voulez-vous activer ces optimisations ?</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="441"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="441"/>
         <source>Alle Trends löschen?</source>
         <translation>Supprimer toutes les tendances ?</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="441"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_optimizer.cpp" line="441"/>
         <source>Sollen alle Trends gelöscht werden?</source>
         <translation>Faut-il supprimer toutes les tendances ?</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="48"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_panels.cpp" line="48"/>
         <source>Export -&gt; Lightroom</source>
         <translation>Exporter -&gt; Lightroom</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="48"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_panels.cpp" line="48"/>
         <source>tooltip Abschließen and Export to LR</source>
         <translation>Terminer et renvoyer le résultat à Lightroom.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="49"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_panels.cpp" line="49"/>
         <source>Export -&gt; Photoshop</source>
         <translation>Exporter -&gt; Photoshop</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="49"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_panels.cpp" line="49"/>
         <source>tooltip Abschließen and Export to Photoshop</source>
         <translation>Terminer et renvoyer le résultat à Photoshop.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="50"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_panels.cpp" line="50"/>
         <source>Export -&gt; Photoshop Elements</source>
         <translation>Exporter -&gt; Photoshop Elements</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="51"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_panels.cpp" line="51"/>
         <source>tooltip Abschließen and Export to Photoshop Elements</source>
         <translation>Terminer et renvoyer le résultat à Photoshop Elements.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="52"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_panels.cpp" line="52"/>
         <source>Abbrechen</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="52"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_panels.cpp" line="52"/>
         <source>tooltip Export Abbrechen</source>
         <translation>Annuler et fermer le programme sans rien renvoyer.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_radar.cpp" line="33"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_radar.cpp" line="33"/>
         <source>Lupe</source>
         <translation>Loupe</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_radar.cpp" line="43"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_radar.cpp" line="43"/>
         <source>Tooltip RadarWindow Button</source>
         <translation>Ouvre la fenêtre de comparaison avec l&apos;image avant et après le post-traitement.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_radar.cpp" line="45"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_radar.cpp" line="45"/>
         <source>RadarWindow Button</source>
         <translation>Fenêtre de comparaison</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_radar.cpp" line="156"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_radar.cpp" line="156"/>
         <source>tooltip Radar groupBox</source>
         <translation>Affiche la partie de l&apos;image sous le pointeur en pleine résolution : avant le post-traitement à gauche, après à droite. Un clic bascule entre la vue partagée et côte à côte ; la touche %1 fige la partie.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_poi.cpp" line="34"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_poi.cpp" line="34"/>
         <source>Point of Interest</source>
         <translation>Point d&apos;intérêt</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_poi.cpp" line="34"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_poi.cpp" line="34"/>
         <source>tooltip Point of Interest</source>
         <translation>Une zone de l&apos;image que les filtres respectent : son centre et sa taille la définissent.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_poi.cpp" line="43"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_poi.cpp" line="43"/>
         <source>Tooltip POIResetButton</source>
         <translation>Réinitialise la position et la taille du point d&apos;intérêt.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_poi.cpp" line="46"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_poi.cpp" line="46"/>
         <source>Point of Interest aktivieren</source>
         <translation>Activer le point d&apos;intérêt</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_poi.cpp" line="49"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_poi.cpp" line="49"/>
         <source>tooltip Point of Interest aktivieren</source>
         <translation>Active ou désactive le point d&apos;intérêt.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_poi.cpp" line="54"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_poi.cpp" line="54"/>
         <source>Tooltip POIOnSaveRemove Button</source>
         <translation>À l&apos;enregistrement, l&apos;image est calculée sans le point d&apos;intérêt.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_poi.cpp" line="60"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_poi.cpp" line="60"/>
         <source>tooltip POISize Slider</source>
         <translation>Taille du point d&apos;intérêt.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_poi.cpp" line="66"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_poi.cpp" line="66"/>
         <source>Position</source>
         <translation>Position</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_poi.cpp" line="68"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_poi.cpp" line="68"/>
         <source>tooltip POI Position</source>
         <translation>Centre du point d&apos;intérêt dans l&apos;image.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="29"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_info.cpp" line="29"/>
         <source>tooltip InfoArea FilmType Button</source>
         <translation>Aller au type de film.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="30"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_info.cpp" line="30"/>
         <source>Fotofilm aktiv</source>
         <translation>Type de film actif</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="31"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_info.cpp" line="31"/>
         <source>tooltip InfoArea FilmType Clear Button</source>
         <translation>Réinitialiser le type de film.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="32"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_info.cpp" line="32"/>
         <source>tooltip InfoArea Optimizer Button</source>
         <translation>Aller à l&apos;assistant d&apos;optimisation.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="33"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_info.cpp" line="33"/>
         <source>Optimierungs-Assistent aktiv</source>
         <translation>Assistant d&apos;optimisation actif</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="34"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_info.cpp" line="34"/>
         <source>tooltip InfoArea Optimizer Clear Button</source>
         <translation>Désactiver toutes les optimisations.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="35"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_info.cpp" line="35"/>
         <source>tooltip InfoArea ColorTone Button</source>
         <translation>Aller au virage de couleur.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="36"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_info.cpp" line="36"/>
         <source>Farbtonung aktiv</source>
         <translation>Virage de couleur actif</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="37"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_info.cpp" line="37"/>
         <source>tooltip InfoArea ColorTone Clear Button</source>
         <translation>Désactiver le virage de couleur.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="38"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_info.cpp" line="38"/>
         <source>tooltip InfoArea GrainAnalog Button</source>
         <translation>Aller au grain de film naturel.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="39"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_info.cpp" line="39"/>
         <source>Natürliches Korn aktiv</source>
         <translation>Grain naturel actif</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="40"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_info.cpp" line="40"/>
         <source>tooltip InfoArea GrainAnalog Clear Button</source>
         <translation>Désactiver le grain de film naturel.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="42"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_info.cpp" line="42"/>
         <source>tooltip InfoArea GrainFraktal Button</source>
         <translation>Aller au grain de film fractal.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="43"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_info.cpp" line="43"/>
         <source>Fraktales Korn aktiv</source>
         <translation>Grain fractal actif</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="44"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_info.cpp" line="44"/>
         <source>tooltip InfoArea GrainFraktal Clear Button</source>
         <translation>Désactiver le grain de film fractal.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="73"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_info.cpp" line="73"/>
         <source>Informations-Assistent</source>
         <translation>Assistant d&apos;information</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="73"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_info.cpp" line="73"/>
         <source>tooltip Informations-Assistent</source>
         <translation>Indique quels assistants agissent sur toute l&apos;image.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="102"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_info.cpp" line="102"/>
         <source>keine Sonderfunktionen aktiv</source>
         <translation>aucune fonction spéciale active</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_colorspace.cpp" line="26"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_colorspace.cpp" line="26"/>
         <source>inaktiv</source>
         <translation>inactif</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_colorspace.cpp" line="27"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_colorspace.cpp" line="27"/>
         <source>Bildmittelwert</source>
         <translation>Moyenne de l&apos;image</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_colorspace.cpp" line="28"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_colorspace.cpp" line="28"/>
         <source>Supersampling</source>
         <translation>Suréchantillonnage</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_colorspace.cpp" line="29"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_colorspace.cpp" line="29"/>
         <source>Supersampling Konturenschutz</source>
         <translation>Suréchantillonnage avec protection des contours</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_colorspace.cpp" line="36"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_colorspace.cpp" line="36"/>
         <source>intelligenter Farbraum (SCA)</source>
         <translation>Espace colorimétrique intelligent (SCA)</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_colorspace.cpp" line="37"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_colorspace.cpp" line="37"/>
         <source>tooltip intelligenter Farbraum (SCA) Groupbox</source>
         <translation>Comment le rouge, le vert et le bleu forment la luminosité.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_colorspace.cpp" line="45"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_colorspace.cpp" line="45"/>
         <source>Tooltip SCA ComboBox</source>
         <translation>Pondération des couleurs pour la luminosité : fixe, d&apos;après l&apos;image ou par pixel.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_colorspace.cpp" line="53"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_colorspace.cpp" line="53"/>
         <source>tooltip SCA anzeigen an/aus</source>
         <translation>Affiche ou masque la pondération des couleurs.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="27"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_greyscale.cpp" line="27"/>
         <source>Tooltip Farbfilter weiss</source>
         <translation>Sans filtre coloré.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="28"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_greyscale.cpp" line="28"/>
         <source>Tooltip Farbfilter rot</source>
         <translation>Filtre rouge.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="29"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_greyscale.cpp" line="29"/>
         <source>Tooltip Farbfilter orange</source>
         <translation>Filtre orange.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="31"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_greyscale.cpp" line="31"/>
         <source>Tooltip Farbfilter gelb</source>
         <translation>Filtre jaune.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="33"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_greyscale.cpp" line="33"/>
         <source>Tooltip Farbfilter grun</source>
         <translation>Filtre vert.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="35"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_greyscale.cpp" line="35"/>
         <source>Tooltip Farbfilter cyan</source>
         <translation>Filtre cyan.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="36"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_greyscale.cpp" line="36"/>
         <source>Tooltip Farbfilter blau</source>
         <translation>Filtre bleu.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="38"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_greyscale.cpp" line="38"/>
         <source>Tooltip Farbfilter violett</source>
         <translation>Filtre violet.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="46"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_greyscale.cpp" line="46"/>
         <source>Grauwandlung</source>
         <translation>Conversion en niveaux de gris</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="59"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_greyscale.cpp" line="59"/>
         <source>Tooltip Farbfilter Reset</source>
         <translation>Aucun filtre coloré.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="69"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_greyscale.cpp" line="69"/>
         <source>tooltip Greyscale Farbton Slider</source>
         <translation>La teinte du filtre.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="76"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_greyscale.cpp" line="76"/>
         <source>tooltip Greyscale Intensity Slider</source>
         <translation>L&apos;intensité du filtre.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="38"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_filmtype.cpp" line="38"/>
         <source>Filmtyp</source>
         <translation>Type de film</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_lightmode.cpp" line="18"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_lightmode.cpp" line="18"/>
         <source>Lichtwirkung</source>
         <translation>Effet de lumière</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_lightmode.cpp" line="18"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_lightmode.cpp" line="18"/>
         <source>tooltip Lichtwirkung im Tonemapping</source>
         <translation>Combien de fois le mappage tonal agit et comment il protège les détails.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_lightmode.cpp" line="22"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_lightmode.cpp" line="22"/>
         <source>Tageslicht</source>
         <translation>Lumière du jour</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_lightmode.cpp" line="22"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_lightmode.cpp" line="22"/>
         <source>Dämmerung</source>
         <translation>Crépuscule</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_lightmode.cpp" line="22"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_lightmode.cpp" line="22"/>
         <source>Nacht</source>
         <translation>Nuit</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_lightmode.cpp" line="23"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_lightmode.cpp" line="23"/>
         <source>tooltip Lichtwirkung Tageslicht</source>
         <translation>Mappage tonal une fois.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_lightmode.cpp" line="24"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_lightmode.cpp" line="24"/>
         <source>tooltip Lichtwirkung Dämmerung</source>
         <translation>Mappage tonal avec une passe de plus.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_lightmode.cpp" line="25"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_lightmode.cpp" line="25"/>
         <source>tooltip Lichtwirkung Nacht</source>
         <translation>Mappage tonal avec deux passes de plus.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_lightmode.cpp" line="37"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_lightmode.cpp" line="37"/>
         <source>Detailschutz</source>
         <translation>Protection des détails</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_lightmode.cpp" line="39"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_lightmode.cpp" line="39"/>
         <source>tooltip TM Detailschutz Slider</source>
         <translation>Intensité de la protection des contours et des détails par le mappage tonal.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_structure.cpp" line="93"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_structure.cpp" line="93"/>
         <source>Struktur-Assistent</source>
         <translation>Assistant de structure</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_structure.cpp" line="93"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_structure.cpp" line="93"/>
         <source>tooltip Struktur-Assistent</source>
         <translation>Décrit l&apos;image par un type de scène et ses classes d&apos;image.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_structure.cpp" line="117"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_structure.cpp" line="117"/>
         <source>tooltip Struktur anzeigen</source>
         <translation>Affiche les classes d&apos;image détectées.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_structure.cpp" line="119"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_structure.cpp" line="119"/>
         <source>tooltip Struktur Typ Zero</source>
         <translation>Toutes les classes à 0 %.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_structure.cpp" line="121"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_structure.cpp" line="121"/>
         <source>tooltip Struktur Typ Full</source>
         <translation>Toutes les classes à 100 %.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_structure.cpp" line="150"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_structure.cpp" line="150"/>
         <source>tooltip Struktur Slider</source>
         <translation>La part de cette classe d&apos;image.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_structure.cpp" line="156"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_structure.cpp" line="156"/>
         <source>Glättung</source>
         <translation>Lissage</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_structure.cpp" line="160"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_structure.cpp" line="160"/>
         <source>tooltip Struktur Glättung Slider</source>
         <translation>Douceur de la transition entre les classes.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_structure.cpp" line="197"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_structure.cpp" line="197"/>
         <source>leer</source>
         <translation>vide</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="78"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_colortones.cpp" line="78"/>
         <source>Farbtonungen</source>
         <translation>Virages de couleur</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="72"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_grain.cpp" line="72"/>
         <source>Filmkorn</source>
         <translation>Grain de film</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="72"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_grain.cpp" line="72"/>
         <source>tooltip Natural Grain Engine</source>
         <translation>Ajoute un grain de film naturel ou fractal sur l&apos;image finie.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="108"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_grain.cpp" line="108"/>
         <source>Tooltip AnalogGrain Random</source>
         <translation>Choisit un autre motif du même grain.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="118"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_grain.cpp" line="118"/>
         <source>Tooltip AnalogGrain Reset</source>
         <translation>Réinitialise le grain de film naturel.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="118"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_grain.cpp" line="118"/>
         <source>Natürliches Filmkorn</source>
         <translation>Grain de film naturel</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="119"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_grain.cpp" line="119"/>
         <source>Tooltip AnalogGrain</source>
         <translation>Active ou désactive le grain de film naturel.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="126"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_grain.cpp" line="126"/>
         <source>Tooltip AnalogGrain Formbutton</source>
         <translation>La forme du grain.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="133"/>
-        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="164"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_grain.cpp" line="133"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_grain.cpp" line="164"/>
         <source>ISO</source>
         <translation>ISO</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="134"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_grain.cpp" line="134"/>
         <source>tooltip AnalogGrain Iso Slider</source>
         <translation>L&apos;intensité du grain, comme une sensibilité de film.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="137"/>
-        <location filename="../gui/hdrpostprocessingdockwidget_poi.cpp" line="57"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_grain.cpp" line="137"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_poi.cpp" line="57"/>
         <source>Größe</source>
         <translation>Taille</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="141"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_grain.cpp" line="141"/>
         <source>tooltip AnalogGrain Size Slider</source>
         <translation>La taille des grains.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="144"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_grain.cpp" line="144"/>
         <source>Tooltip AnalogGrain maskbutton vollständig</source>
         <translation>Grain dans toute l&apos;image.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="145"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_grain.cpp" line="145"/>
         <source>Tooltip AnalogGrain maskbutton lichter</source>
         <translation>Grain uniquement dans les hautes lumières.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="146"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_grain.cpp" line="146"/>
         <source>Tooltip AnalogGrain maskbutton schatten</source>
         <translation>Grain uniquement dans les ombres.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="147"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_grain.cpp" line="147"/>
         <source>Tooltip AnalogGrain maskbutton lichter+schatten</source>
         <translation>Grain dans les hautes lumières et les ombres.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="160"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_grain.cpp" line="160"/>
         <source>Tooltip FraktalGrain Reset</source>
         <translation>Réinitialise le grain de film fractal.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="160"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_grain.cpp" line="160"/>
         <source>Fraktales Filmkorn</source>
         <translation>Grain de film fractal</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="161"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_grain.cpp" line="161"/>
         <source>Tooltip FraktalGrain</source>
         <translation>Active ou désactive le grain de film fractal.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="165"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_grain.cpp" line="165"/>
         <source>tooltip FraktalGrain Iso Slider</source>
         <translation>L&apos;intensité du grain fractal.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="168"/>
-        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="114"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_grain.cpp" line="168"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_vrml.cpp" line="114"/>
         <source>Qualität</source>
         <translation>Qualité</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="169"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_grain.cpp" line="169"/>
         <source>tooltip FraktalGrain Iteration Slider</source>
         <translation>Nombre d&apos;échelles qui forment le grain fractal.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_painters.cpp" line="35"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_painters.cpp" line="35"/>
         <source>lokale Anpassungen</source>
         <translation>réglages locaux</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_painters.cpp" line="35"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_painters.cpp" line="35"/>
         <source>tooltip SelectivePainter</source>
         <translation>Peignez des masques qui limitent les effets à certaines parties de l&apos;image.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_painters.cpp" line="39"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_painters.cpp" line="39"/>
         <source>tooltip SelectivePainter Optimizer an/aus</source>
         <translation>Appliquer les réglages locaux avant le type de film, le virage et le grain.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_painters.cpp" line="44"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_painters.cpp" line="44"/>
         <source>Lokale Anpassungen öffnen</source>
         <translation>Ouvrir les réglages locaux</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_painters.cpp" line="45"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_painters.cpp" line="45"/>
         <source>tooltip SelectivePainter Öffnen</source>
         <translation>Ouvre la fenêtre des réglages locaux.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_painters.cpp" line="49"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_painters.cpp" line="49"/>
         <source>tooltip SelectivePainter an/aus</source>
         <translation>Active ou désactive les réglages locaux dans l&apos;image.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_painters.cpp" line="64"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_painters.cpp" line="64"/>
         <source>Kratzer/Sensorverunreinigungen</source>
         <translation>Rayures/poussières du capteur</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_painters.cpp" line="65"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_painters.cpp" line="65"/>
         <source>tooltip Kratzer &amp; Sensorfehler</source>
         <translation>Supprimez les rayures et les poussières du capteur avec des unités de correction.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_painters.cpp" line="68"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_painters.cpp" line="68"/>
         <source>Korrekturfenster Öffnen</source>
         <translation>Ouvrir la fenêtre de correction</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_painters.cpp" line="68"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_painters.cpp" line="68"/>
         <source>tooltip Korrekturfenster Öffnen</source>
         <translation>Ouvre la fenêtre de correction des rayures et des poussières du capteur.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_painters.cpp" line="71"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_painters.cpp" line="71"/>
         <source>tooltip Stencil an/aus</source>
         <translation>Active ou désactive les corrections dans l&apos;image.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="32"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="32"/>
         <source>Tooltip WebAnim Focus aus</source>
         <translation>Pas de mouvement de caméra.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="33"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="33"/>
         <source>Tooltip WebAnim Focus LR</source>
         <translation>La caméra se déplace à gauche et à droite.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="34"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="34"/>
         <source>Tooltip WebAnim Focus UD</source>
         <translation>La caméra se déplace de haut en bas.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="35"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="35"/>
         <source>Tooltip WebAnim Focus Tiefe</source>
         <translation>La caméra se déplace en profondeur.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="38"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="38"/>
         <source>Tooltip WebAnim Light aus</source>
         <translation>Pas de mouvement de lumière.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="39"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="39"/>
         <source>Tooltip WebAnim Light LR</source>
         <translation>La lumière se déplace à gauche et à droite.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="40"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="40"/>
         <source>Tooltip WebAnim Light UD</source>
         <translation>La lumière se déplace de haut en bas.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="41"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="41"/>
         <source>Tooltip WebAnim Light Tiefe</source>
         <translation>La lumière se déplace en profondeur.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="42"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="42"/>
         <source>Tooltip WebAnim Light Schatten</source>
         <translation>La lumière projette des ombres.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="45"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="45"/>
         <source>Tooltip WebAnim 3D aus</source>
         <translation>Pas de rotation.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="46"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="46"/>
         <source>Tooltip WebAnim 3D Xachse</source>
         <translation>Rotation autour de l&apos;axe X.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="47"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="47"/>
         <source>Tooltip WebAnim 3D Yachse</source>
         <translation>Rotation autour de l&apos;axe Y.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="48"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="48"/>
         <source>Tooltip WebAnim 3D Zachse</source>
         <translation>Rotation autour de l&apos;axe Z.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="49"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="49"/>
         <source>Tooltip WebAnim 3D Perspektive</source>
         <translation>Perspective changeante.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="52"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="52"/>
         <source>Tooltip WebAnim Anaglyph rot-cyan</source>
         <translation>Anaglyphe rouge-cyan.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="53"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="53"/>
         <source>Tooltip WebAnim Anaglyph rot-blau</source>
         <translation>Anaglyphe rouge-bleu.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="54"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="54"/>
         <source>Tooltip WebAnim Anaglyph rot-grün</source>
         <translation>Anaglyphe rouge-vert.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="57"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="57"/>
         <source>Oberfläche</source>
         <translation>Surface</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="58"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="58"/>
         <source>aus einem Block geschnitten</source>
         <translation>taillé dans un bloc</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="59"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="59"/>
         <source>Dupliziert</source>
         <translation>Dupliqué</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="60"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="60"/>
         <source>beleuchtete Oberfläche</source>
         <translation>surface éclairée</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="61"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="61"/>
         <source>beleuchtet aus einem Block geschnitten</source>
         <translation>éclairé, taillé dans un bloc</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="62"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="62"/>
         <source>beleuchtet Dupliziert</source>
         <translation>éclairé, dupliqué</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="116"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="116"/>
         <source>Web-Animationen</source>
         <translation>Animations web</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="116"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="116"/>
         <source>tooltip Web-Animationen</source>
         <translation>Animations du résultat en 3D à partir de sa carte de profondeur, en page web ou en vidéo.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="130"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="130"/>
         <source>Titel:</source>
         <translation>Titre :</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="130"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="130"/>
         <source>Tooltip WebAnim Title</source>
         <translation>Titre de l&apos;animation.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="131"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="131"/>
         <source>Autor:</source>
         <translation>Auteur :</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="131"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="131"/>
         <source>Tooltip WebAnim Autor</source>
         <translation>Auteur de l&apos;animation.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="135"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="135"/>
         <source>Animation konfigurieren</source>
         <translation>Configurer l&apos;animation</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="139"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="139"/>
         <source>Tooltip WebAnim Details</source>
         <translation>Affiche les réglages de l&apos;animation.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="144"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="144"/>
         <source>Tooltip WebAnim Details Reset</source>
         <translation>Réinitialise les réglages de l&apos;animation.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="149"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="149"/>
         <source>Bilder:</source>
         <translation>Images :</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="152"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="152"/>
         <source>Tooltip WebAnim Images</source>
         <translation>Nombre d&apos;images de l&apos;animation.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="156"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="156"/>
         <source>Tooltip WebAnim Breite</source>
         <translation>Largeur des images en pixels.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="187"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="187"/>
         <source>Tooltip Webanim 3D Type</source>
         <translation>Forme du relief.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="193"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="193"/>
         <source>Jpg-Qualität</source>
         <translation>Qualité JPG</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="199"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="199"/>
         <source>tooltip Jpg-Qualität</source>
         <translation>Qualité JPEG des images de l&apos;animation.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="210"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="210"/>
         <source>Web-Animation speichern</source>
         <translation>Enregistrer l&apos;animation web</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="210"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="210"/>
         <source>tooltip Web-Animation speichern</source>
         <translation>Enregistre l&apos;animation en page web.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="211"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="211"/>
         <source>Video speichern</source>
         <translation>Enregistrer la vidéo</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="211"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="211"/>
         <source>tooltip Video speichern</source>
         <translation>Enregistre l&apos;animation en vidéo.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="27"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_vrml.cpp" line="27"/>
         <source>Vrml-Typ Oberfläche</source>
         <translation>Type VRML surface</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="28"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_vrml.cpp" line="28"/>
         <source>Vrml-Typ Skulptur</source>
         <translation>Type VRML sculpture</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="29"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_vrml.cpp" line="29"/>
         <source>Vrml-Typ solide Skulptur</source>
         <translation>Type VRML sculpture pleine</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="66"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_vrml.cpp" line="66"/>
         <source>VRML Export</source>
         <translation>Export VRML</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="66"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_vrml.cpp" line="66"/>
         <source>tooltip VRML Export</source>
         <translation>Un modèle en relief du résultat à partir de sa carte de profondeur, en scène VRML.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="76"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_vrml.cpp" line="76"/>
         <source>Tooltip VRML 3D Type</source>
         <translation>Type de modèle.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="81"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_vrml.cpp" line="81"/>
         <source>Tooltip Vrml Reset</source>
         <translation>Réinitialise les réglages du modèle.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="103"/>
-        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="154"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_vrml.cpp" line="103"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_webanim.cpp" line="154"/>
         <source>Breite:</source>
         <translation>Largeur :</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="103"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_vrml.cpp" line="103"/>
         <source>Tooltip VRML Breite</source>
         <translation>Largeur du modèle en centimètres.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="104"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_vrml.cpp" line="104"/>
         <source>Höhe:</source>
         <translation>Hauteur :</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="104"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_vrml.cpp" line="104"/>
         <source>Tooltip VRML Höhe</source>
         <translation>Hauteur du relief en centimètres.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="107"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_vrml.cpp" line="107"/>
         <source>Wände:</source>
         <translation>Parois :</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="107"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_vrml.cpp" line="107"/>
         <source>Tooltip VRML Thickness</source>
         <translation>Épaisseur des parois en centimètres.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="109"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_vrml.cpp" line="109"/>
         <source>VRML Kantenschutz</source>
         <translation>Protection des bords VRML</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="111"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_vrml.cpp" line="111"/>
         <source>Tooltip Vrml Kantenschutz aktivieren</source>
         <translation>Protège les bords du modèle.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="120"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_vrml.cpp" line="120"/>
         <source>tooltip Vrml-Qualität</source>
         <translation>Densité du maillage.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="124"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_vrml.cpp" line="124"/>
         <source>VRML-Datei (.wrl) speichern</source>
         <translation>Enregistrer le fichier VRML (.wrl)</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="127"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_vrml.cpp" line="127"/>
         <source>tooltip VRML speichern</source>
         <translation>Enregistre le modèle en fichier VRML.</translation>
     </message>
@@ -10637,74 +10637,74 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>HDRPresetCombineWindow</name>
     <message>
-        <location filename="../gui/hdrpresetcombinewindow.cpp" line="38"/>
-        <location filename="../gui/hdrpresetcombinewindow.cpp" line="258"/>
-        <location filename="../gui/hdrpresetcombinewindow.cpp" line="267"/>
+        <location filename="../gui/windows/hdrpresetcombinewindow.cpp" line="38"/>
+        <location filename="../gui/windows/hdrpresetcombinewindow.cpp" line="258"/>
+        <location filename="../gui/windows/hdrpresetcombinewindow.cpp" line="267"/>
         <source>Voreinstellungen kombinieren</source>
         <translation>Combiner des préréglages</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetcombinewindow.cpp" line="67"/>
+        <location filename="../gui/windows/hdrpresetcombinewindow.cpp" line="67"/>
         <source>PostProcessing Preset A</source>
         <translation>Premier préréglage (A)</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetcombinewindow.cpp" line="68"/>
+        <location filename="../gui/windows/hdrpresetcombinewindow.cpp" line="68"/>
         <source>tooltip Preset Groupbox A</source>
         <translation>Aperçu du premier préréglage.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetcombinewindow.cpp" line="76"/>
+        <location filename="../gui/windows/hdrpresetcombinewindow.cpp" line="76"/>
         <source>PostProcessing Preset B</source>
         <translation>Second préréglage (B)</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetcombinewindow.cpp" line="77"/>
+        <location filename="../gui/windows/hdrpresetcombinewindow.cpp" line="77"/>
         <source>tooltip Preset Groupbox B</source>
         <translation>Aperçu du second préréglage.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetcombinewindow.cpp" line="83"/>
+        <location filename="../gui/windows/hdrpresetcombinewindow.cpp" line="83"/>
         <source>tooltip Preset Groupbox Result</source>
         <translation>Aperçu de la combinaison : tous les effets de A, puis tous les effets de B.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetcombinewindow.cpp" line="97"/>
+        <location filename="../gui/windows/hdrpresetcombinewindow.cpp" line="97"/>
         <source>Addieren</source>
         <translation>Additionner</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetcombinewindow.cpp" line="104"/>
+        <location filename="../gui/windows/hdrpresetcombinewindow.cpp" line="104"/>
         <source>Kombinieren</source>
         <translation>Combiner</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetcombinewindow.cpp" line="106"/>
+        <location filename="../gui/windows/hdrpresetcombinewindow.cpp" line="106"/>
         <source>Kombinieren ausführen</source>
         <translation>Combiner les deux préréglages</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetcombinewindow.cpp" line="108"/>
+        <location filename="../gui/windows/hdrpresetcombinewindow.cpp" line="108"/>
         <source>Abbrechen</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetcombinewindow.cpp" line="110"/>
+        <location filename="../gui/windows/hdrpresetcombinewindow.cpp" line="110"/>
         <source>Kombinieren abbrechen</source>
         <translation>Fermer sans combiner</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetcombinewindow.cpp" line="246"/>
+        <location filename="../gui/windows/hdrpresetcombinewindow.cpp" line="246"/>
         <source>HDRPresetCombineWindow Addition</source>
         <translation>&lt;h3&gt;Combiner des préréglages&lt;/h3&gt;&lt;p&gt;Choisissez deux préréglages A et B. La combinaison contient tous les effets de A dans leur ordre, puis tous les effets de B. « Combiner » l&apos;enregistre sous le nom de votre choix comme nouveau préréglage utilisateur.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetcombinewindow.cpp" line="258"/>
+        <location filename="../gui/windows/hdrpresetcombinewindow.cpp" line="258"/>
         <source>Vergeben sie einen Namen:</source>
         <translation>Saisissez un nom :</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetcombinewindow.cpp" line="268"/>
+        <location filename="../gui/windows/hdrpresetcombinewindow.cpp" line="268"/>
         <source>Die kombinierte Voreinstellung konnte nicht geschrieben werden.</source>
         <translation>Le préréglage combiné n&apos;a pas pu être enregistré.</translation>
     </message>
@@ -10712,108 +10712,108 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>HDRPresetGroupBox</name>
     <message>
-        <location filename="../gui/hdrpresetgroupbox.cpp" line="67"/>
+        <location filename="../gui/docks/hdrpresetgroupbox.cpp" line="67"/>
         <source>Favourit</source>
         <translation>Favori</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetgroupbox.cpp" line="70"/>
+        <location filename="../gui/docks/hdrpresetgroupbox.cpp" line="70"/>
         <source>Duplizieren</source>
         <translation>Dupliquer</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetgroupbox.cpp" line="72"/>
+        <location filename="../gui/docks/hdrpresetgroupbox.cpp" line="72"/>
         <source>Zurücksetzen</source>
         <translation>Réinitialiser</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetgroupbox.cpp" line="75"/>
+        <location filename="../gui/docks/hdrpresetgroupbox.cpp" line="75"/>
         <source>Einstellungen speichern</source>
         <translation>Enregistrer les réglages</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetgroupbox.cpp" line="77"/>
+        <location filename="../gui/docks/hdrpresetgroupbox.cpp" line="77"/>
         <source>Umbenennen</source>
         <translation>Renommer</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetgroupbox.cpp" line="79"/>
+        <location filename="../gui/docks/hdrpresetgroupbox.cpp" line="79"/>
         <source>Löschen</source>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetgroupbox.cpp" line="82"/>
-        <location filename="../gui/hdrpresetgroupbox.cpp" line="242"/>
+        <location filename="../gui/docks/hdrpresetgroupbox.cpp" line="82"/>
+        <location filename="../gui/docks/hdrpresetgroupbox.cpp" line="242"/>
         <source>Suchfilter setzen</source>
         <translation>Définir le filtre de recherche</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetgroupbox.cpp" line="232"/>
+        <location filename="../gui/docks/hdrpresetgroupbox.cpp" line="232"/>
         <source>Voreinstellung speichern</source>
         <translation>Enregistrer le préréglage</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetgroupbox.cpp" line="233"/>
+        <location filename="../gui/docks/hdrpresetgroupbox.cpp" line="233"/>
         <source>Die Voreinstellung konnte nicht gespeichert werden:</source>
         <translation>Le préréglage n&apos;a pas pu être enregistré :</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetgroupbox.cpp" line="243"/>
+        <location filename="../gui/docks/hdrpresetgroupbox.cpp" line="243"/>
         <source>Vergeben Sie einen Suchfilter für diese Voreinstellung.</source>
         <translation>Saisissez un filtre de recherche pour ce préréglage.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetgroupbox.cpp" line="258"/>
+        <location filename="../gui/docks/hdrpresetgroupbox.cpp" line="258"/>
         <source>Voreinstellung umbenennen</source>
         <translation>Renommer le préréglage</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetgroupbox.cpp" line="258"/>
+        <location filename="../gui/docks/hdrpresetgroupbox.cpp" line="258"/>
         <source>Vergeben sie einen neuen Namen:</source>
         <translation>Saisissez un nouveau nom :</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetgroupbox.cpp" line="279"/>
+        <location filename="../gui/docks/hdrpresetgroupbox.cpp" line="279"/>
         <source>Voreinstellung zurücksetzen</source>
         <translation>Réinitialiser le préréglage</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetgroupbox.cpp" line="280"/>
+        <location filename="../gui/docks/hdrpresetgroupbox.cpp" line="280"/>
         <source>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</source>
         <translation>Voulez-vous vraiment réinitialiser le préréglage « %1 » ?</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetgroupbox.cpp" line="307"/>
+        <location filename="../gui/docks/hdrpresetgroupbox.cpp" line="307"/>
         <source>Favouriten</source>
         <translation>Favoris</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetgroupbox.cpp" line="307"/>
+        <location filename="../gui/docks/hdrpresetgroupbox.cpp" line="307"/>
         <source>Die Favoritenliste konnte nicht gespeichert werden.</source>
         <translation>La liste des favoris n&apos;a pas pu être enregistrée.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetgroupbox.cpp" line="316"/>
+        <location filename="../gui/docks/hdrpresetgroupbox.cpp" line="316"/>
         <source>Kopie</source>
         <translation>Copie</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetgroupbox.cpp" line="319"/>
+        <location filename="../gui/docks/hdrpresetgroupbox.cpp" line="319"/>
         <source>Voreinstellung kopieren</source>
         <translation>Copier le préréglage</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetgroupbox.cpp" line="319"/>
+        <location filename="../gui/docks/hdrpresetgroupbox.cpp" line="319"/>
         <source>Vergeben sie einen Namen:</source>
         <translation>Saisissez un nom :</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetgroupbox.cpp" line="329"/>
+        <location filename="../gui/docks/hdrpresetgroupbox.cpp" line="329"/>
         <source>Voreinstellung löschen</source>
         <translation>Supprimer le préréglage</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetgroupbox.cpp" line="330"/>
+        <location filename="../gui/docks/hdrpresetgroupbox.cpp" line="330"/>
         <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
         <translation>Voulez-vous vraiment supprimer le préréglage « %1 » ?</translation>
     </message>
@@ -10821,284 +10821,284 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>HDRPresetsDockWidget</name>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="199"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget.cpp" line="199"/>
         <source>Alle</source>
         <translation>Tous</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="200"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget.cpp" line="200"/>
         <source>Benutzer</source>
         <translation>Utilisateur</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="204"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget.cpp" line="204"/>
         <source>Natürlich</source>
         <translation>Naturel</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="204"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget.cpp" line="204"/>
         <source>Farben</source>
         <translation>Couleurs</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="205"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget.cpp" line="205"/>
         <source>Monochrome</source>
         <translation>Monochrome</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="205"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget.cpp" line="205"/>
         <source>3D</source>
         <translation>3D</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="206"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget.cpp" line="206"/>
         <source>Landschaft</source>
         <translation>Paysage</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="206"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget.cpp" line="206"/>
         <source>Leuchten</source>
         <translation>Lueur</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="216"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget.cpp" line="216"/>
         <source>Favouriten</source>
         <translation>Favoris</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="247"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget.cpp" line="247"/>
         <source>Preset Import</source>
         <translation>Importer des préréglages</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="249"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget.cpp" line="249"/>
         <source>Preset Export</source>
         <translation>Exporter le préréglage</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="265"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget.cpp" line="265"/>
         <source>Tooltip PP Preset Suchfilter</source>
         <translation>N&apos;affiche que les préréglages dont le nom ou le filtre de recherche contient le texte.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="272"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget.cpp" line="272"/>
         <source>Tooltip PP Preset SearchTag Combobox</source>
         <translation>Choisit un filtre de recherche existant comme texte de recherche.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="349"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget.cpp" line="349"/>
         <source>tooltip Preset Groupbox</source>
         <translation>Un clic sur l&apos;aperçu applique le préréglage à l&apos;image.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="531"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget.cpp" line="531"/>
         <source>HDRPresetsDockWidget nevko</source>
         <translation>&lt;b&gt;Préréglages&lt;/b&gt;&lt;br/&gt;Un clic sur un aperçu applique le préréglage. Les boutons filtrent par catégorie, le champ de recherche par nom et filtre de recherche.&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="531"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget.cpp" line="531"/>
         <source>HDRPresetsDockWidget PresetCombiner</source>
         <translation>Deux préréglages peuvent être combinés en un nouveau.&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="532"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget.cpp" line="532"/>
         <source>HDRPresetsDockWidget PresetImportExport</source>
         <translation>Vos propres préréglages peuvent être exportés et importés.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_files.cpp" line="102"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_files.cpp" line="102"/>
         <source>Voreinstellung kopieren</source>
         <translation>Copier le préréglage</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_files.cpp" line="103"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_files.cpp" line="103"/>
         <source>Die Kopie der Voreinstellung konnte nicht geschrieben werden.</source>
         <translation>La copie du préréglage n&apos;a pas pu être écrite.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_files.cpp" line="124"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_files.cpp" line="124"/>
         <source>MyPreset</source>
         <translation>MonPreset</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_files.cpp" line="125"/>
-        <location filename="../gui/hdrpresetsdockwidget_files.cpp" line="138"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_files.cpp" line="125"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_files.cpp" line="138"/>
         <source>Preset exportieren</source>
         <translation>Exporter le préréglage</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_files.cpp" line="139"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_files.cpp" line="139"/>
         <source>Die Voreinstellung konnte nicht exportiert werden:</source>
         <translation>Le préréglage n&apos;a pas pu être exporté :</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_files.cpp" line="201"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_files.cpp" line="201"/>
         <source>Presets importieren</source>
         <translation>Importer des préréglages</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_files.cpp" line="210"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_files.cpp" line="210"/>
         <source>Importierte Presets:</source>
         <translation>Préréglages importés :</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_files.cpp" line="212"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_files.cpp" line="212"/>
         <source>Bereits vorhandene Presets:</source>
         <translation>Préréglages déjà présents :</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_files.cpp" line="213"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_files.cpp" line="213"/>
         <source>Inkompatible Presets:</source>
         <translation>Préréglages incompatibles :</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_files.cpp" line="214"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_files.cpp" line="214"/>
         <source>Fehlerhafte Presets:</source>
         <translation>Préréglages défectueux :</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_files.cpp" line="215"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_files.cpp" line="215"/>
         <source>Zu Addons gehörende Presets:</source>
         <translation>Préréglages appartenant à des modules :</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_files.cpp" line="265"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_files.cpp" line="265"/>
         <source>Preset Import Messagetitle</source>
         <translation>Importation de préréglages</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_filters.cpp" line="152"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_filters.cpp" line="152"/>
         <source>SearchTag Benutzer</source>
         <translation>Texte de recherche libre</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_filters.cpp" line="153"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_filters.cpp" line="153"/>
         <source>SearchTag leer</source>
         <translation>Aucun filtre de recherche</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="41"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_host.cpp" line="41"/>
         <source>Ja</source>
         <translation>Oui</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="42"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_host.cpp" line="42"/>
         <source>Nein</source>
         <translation>Non</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="53"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_host.cpp" line="53"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="54"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_host.cpp" line="54"/>
         <source>Abbrechen</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="66"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_host.cpp" line="66"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_project.cpp" line="239"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_project.cpp" line="239"/>
         <source>Voreinstellung speichern</source>
         <translation>Enregistrer le préréglage</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_project.cpp" line="240"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_project.cpp" line="240"/>
         <source>Die Voreinstellung konnte nicht gespeichert werden:</source>
         <translation>Le préréglage n&apos;a pas pu être enregistré :</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_browser.cpp" line="40"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_browser.cpp" line="40"/>
         <source>Leere Auswahl</source>
         <translation>Sélection vide</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_browser.cpp" line="40"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_browser.cpp" line="40"/>
         <source>Aktuell sind keine Voreinstellungen ausgewählt</source>
         <translation>Aucun préréglage n&apos;est sélectionné pour le moment</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_browser.cpp" line="44"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_browser.cpp" line="44"/>
         <source>Viele Bilder zur Berechnung</source>
         <translation>Beaucoup d&apos;images à calculer</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_browser.cpp" line="45"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_browser.cpp" line="45"/>
         <source>Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich berechnen lassen?</source>
         <translation>Un très grand nombre de préréglages sont actifs pour le navigateur. Voulez-vous vraiment tous les calculer ?</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="81"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_gallery.cpp" line="81"/>
         <source>Gallery</source>
         <translation>Galerie</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="98"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_gallery.cpp" line="98"/>
         <source>Kamera</source>
         <translation>Appareil photo</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="105"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_gallery.cpp" line="105"/>
         <source>ISO</source>
         <translation>ISO</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="132"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_gallery.cpp" line="132"/>
         <source>Erstellt mit</source>
         <translation>Créé avec</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="151"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_gallery.cpp" line="151"/>
         <source>Vorschaumodus?</source>
         <translation>Mode aperçu ?</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="151"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_gallery.cpp" line="151"/>
         <source>Soll die Gallerie in der Vorschaugröße erzeugt werden?</source>
         <translation>Créer la galerie à la taille de l&apos;aperçu ?</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="163"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_gallery.cpp" line="163"/>
         <source>Speicherpfad auswählen</source>
         <translation>Choisir le dossier</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="214"/>
-        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="273"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_gallery.cpp" line="214"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_gallery.cpp" line="273"/>
         <source>Galerie</source>
         <translation>Galerie</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="224"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_gallery.cpp" line="224"/>
         <source>Das Bild konnte nicht geschrieben werden:</source>
         <translation>L&apos;image n&apos;a pas pu être enregistrée :</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="232"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_gallery.cpp" line="232"/>
         <source>Der Ordner konnte nicht angelegt werden:</source>
         <translation>Le dossier n&apos;a pas pu être créé :</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="237"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_gallery.cpp" line="237"/>
         <source>Focus Fusion</source>
         <translation>Fusion de mise au point</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="260"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_gallery.cpp" line="260"/>
         <source>Berechnung abbrechen?</source>
         <translation>Arrêter le calcul ?</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="261"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_gallery.cpp" line="261"/>
         <source>Soll die Berechnung der Galerie wirklich abgebrochen werden?</source>
         <translation>Voulez-vous vraiment arrêter la création de la galerie ?</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="274"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_gallery.cpp" line="274"/>
         <source>Die Galerie-Seite konnte nicht geschrieben werden:</source>
         <translation>La page de la galerie n&apos;a pas pu être enregistrée :</translation>
     </message>
@@ -11132,816 +11132,816 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>HDRRAWDevelopmentWindow</name>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="130"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="130"/>
         <source>RAW-Entwicklung nevko</source>
         <translation>Développement RAW</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="192"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="192"/>
         <source>Tooltip ImageType Landschaft</source>
         <translation>Paysage</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="193"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="193"/>
         <source>Tooltip ImageType Architektur</source>
         <translation>Architecture</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="194"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="194"/>
         <source>Tooltip ImageType Nachtaufnahme</source>
         <translation>Photo de nuit</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="195"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="195"/>
         <source>Tooltip ImageType Portrait</source>
         <translation>Portrait</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="196"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="196"/>
         <source>Tooltip ImageType alteGewölbe</source>
         <translation>Voûtes anciennes</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="197"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="197"/>
         <source>Tooltip ImageType Innenaufnahmen</source>
         <translation>Photo d&apos;intérieur</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="198"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="198"/>
         <source>Tooltip ImageType Botanik</source>
         <translation>Botanique</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="199"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="199"/>
         <source>Tooltip ImageType Gewaesser</source>
         <translation>Plans d&apos;eau</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="200"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="200"/>
         <source>Tooltip ImageType Makroaufnahme</source>
         <translation>Macrophotographie</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="203"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="203"/>
         <source>ImageType</source>
         <translation>Sujet</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="206"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="206"/>
         <source>Tooltip Groupbox ImageType</source>
         <translation>Type de sujet de la série d&apos;expositions</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="224"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="224"/>
         <source>Skalierung</source>
         <translation>Mise à l&apos;échelle</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="227"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="227"/>
         <source>RAW Skalierung Groupbox</source>
         <translation>Réduit les images au chargement</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="232"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="232"/>
         <source>RAW Skalierung Spinbox</source>
         <translation>Échelle à laquelle les images sont réduites au chargement</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="244"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="244"/>
         <source>RAW Skalierung Methode</source>
         <translation>Méthode de mise à l&apos;échelle des images</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="245"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="245"/>
         <source>1st order BSpline</source>
         <translation>B-spline du premier ordre</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="246"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="246"/>
         <source>bilinear</source>
         <translation>bilinéaire</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="247"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="247"/>
         <source>cubic bspline</source>
         <translation>B-spline cubique</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="248"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="248"/>
         <source>cubic</source>
         <translation>cubique</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="249"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="249"/>
         <source>O-Spline</source>
         <translation>O-spline</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="250"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="250"/>
         <source>sinc filter</source>
         <translation>filtre sinc</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="260"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="260"/>
         <source>Colorspace sRGB</source>
         <translation>sRGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="261"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="261"/>
         <source>Colorspace Adobe RGB</source>
         <translation>Adobe RGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="262"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="262"/>
         <source>Colorspace ProPhoto RGB</source>
         <translation>ProPhoto RGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="263"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="263"/>
         <source>Colorspace Apple RGB</source>
         <translation>Apple RGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="264"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="264"/>
         <source>Colorspace Best RGB</source>
         <translation>Best RGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="265"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="265"/>
         <source>Colorspace Wide Gamut RGB</source>
         <translation>Wide Gamut RGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="266"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="266"/>
         <source>Colorspace Colormatch RGB</source>
         <translation>Colormatch RGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="267"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="267"/>
         <source>Colorspace NTSC RGB</source>
         <translation>NTSC RGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="268"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="268"/>
         <source>Colorspace PAL/SECAM RGB</source>
         <translation>PAL/SECAM RGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="269"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="269"/>
         <source>Colorspace Beta RGB</source>
         <translation>Beta RGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="270"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="270"/>
         <source>Colorspace Bruce RGB</source>
         <translation>Bruce RGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="271"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="271"/>
         <source>Colorspace CIE RGB</source>
         <translation>CIE RGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="272"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="272"/>
         <source>Colorspace Don RGB 4</source>
         <translation>Don RGB 4</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="273"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="273"/>
         <source>Colorspace ECI RGB</source>
         <translation>ECI RGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="274"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="274"/>
         <source>Colorspace Ekta Space PS5</source>
         <translation>Ekta Space PS5</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="275"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="275"/>
         <source>Colorspace SMPTE-C RGB</source>
         <translation>SMPTE-C RGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="276"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="276"/>
         <source>Colorspace sRGB-D65</source>
         <translation>sRGB-D65</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="277"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="277"/>
         <source>Colorspace Adobe RGB-D65</source>
         <translation>Adobe RGB-D65</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="278"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="278"/>
         <source>Colorspace Apple RGB-D65</source>
         <translation>Apple RGB-D65</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="279"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="279"/>
         <source>Colorspace Bruce RGB-D65</source>
         <translation>Bruce RGB-D65</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="280"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="280"/>
         <source>Colorspace PAL/SECAM RGB-D65</source>
         <translation>PAL/SECAM RGB-D65</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="281"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="281"/>
         <source>Colorspace SMPTE-C RGB-D65</source>
         <translation>SMPTE-C RGB-D65</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="282"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="282"/>
         <source>Colorspace NTSC RGB-C</source>
         <translation>NTSC RGB-C</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="283"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="283"/>
         <source>Colorspace CIE RGB-E</source>
         <translation>CIE RGB-E</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="286"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="286"/>
         <source>Farbraum</source>
         <translation>Espace colorimétrique</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="289"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="289"/>
         <source>RAW Farbraum Groupbox</source>
         <translation>Convertit les images dans l&apos;espace colorimétrique choisi au chargement</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="295"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="295"/>
         <source>RAW Farbraum</source>
         <translation>Espace colorimétrique dans lequel les images sont converties</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="319"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="319"/>
         <source>automatisch</source>
         <translation>automatique</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="320"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="320"/>
         <source>Kerzenschein</source>
         <translation>Lumière de bougie</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="321"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="321"/>
         <source>Glühbirne 60 Watt</source>
         <translation>Ampoule 60 W</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="322"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="322"/>
         <source>Glühbirne 100 Watt</source>
         <translation>Ampoule 100 W</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="323"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="323"/>
         <source>Glühbirne 200 Watt</source>
         <translation>Ampoule 200 W</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="324"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="324"/>
         <source>Halogenlampe</source>
         <translation>Lampe halogène</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="325"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="325"/>
         <source>Leuchtstofflampe</source>
         <translation>Tube fluorescent</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="326"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="326"/>
         <source>Morgen-/Abendsonne</source>
         <translation>Soleil du matin/du soir</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="327"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="327"/>
         <source>Vor-/Nachmittagssonne</source>
         <translation>Soleil de fin de matinée/d&apos;après-midi</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="328"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="328"/>
         <source>Mittagssonne</source>
         <translation>Soleil de midi</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="329"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="329"/>
         <source>bedeckter Himmel</source>
         <translation>Ciel couvert</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="330"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="330"/>
         <source>Nebel</source>
         <translation>Brouillard</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="331"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="331"/>
         <source>Blauer Himmel (Schatten)</source>
         <translation>Ciel bleu (ombre)</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="332"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="332"/>
         <source>nördliches Himmelslicht</source>
         <translation>Lumière du ciel au nord</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="335"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="335"/>
         <source>Weißabgleich</source>
         <translation>Balance des blancs</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="338"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="338"/>
         <source>RAW WhiteBalance Groupbox</source>
         <translation>Corrige la balance des blancs des images au chargement</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="346"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="346"/>
         <source>RAW WhiteBalance Listbox</source>
         <translation>Source de lumière de la prise de vue</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="373"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="373"/>
         <source>Farbtemperatur</source>
         <translation>Température de couleur</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="382"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="382"/>
         <source>RAW WhiteBalance Temperatur Slider</source>
         <translation>Température de couleur de la source de lumière en kelvins</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="403"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="403"/>
         <source>RAW-Optionen</source>
         <translation>Options RAW</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="406"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="406"/>
         <source>RAW Optionen Groupbox</source>
         <translation>Réglages de lecture des fichiers RAW</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="410"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="410"/>
         <source>automatische Farb-Normalisierung</source>
         <translation>normalisation automatique des couleurs</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="411"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="411"/>
         <source>tooltip RAW auto-Normalize </source>
         <translation>Équilibre automatiquement les canaux de couleur des images RAW</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="414"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="414"/>
         <source>automatische Optimieren</source>
         <translation>optimisation automatique</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="415"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="415"/>
         <source>tooltip RAW auto-Optimize </source>
         <translation>Optimise automatiquement la luminosité et le contraste des images RAW</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="418"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="418"/>
         <source>automatische Drehung</source>
         <translation>rotation automatique</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="419"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="419"/>
         <source>RAW Exif Orientation Automatic Rotate</source>
         <translation>Fait pivoter les images selon l&apos;orientation enregistrée par l&apos;appareil</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="426"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="426"/>
         <source>Entrauschen</source>
         <translation>Réduction du bruit</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="429"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="429"/>
         <source>RAW DeNoise Groupbox</source>
         <translation>Réduit le bruit de l&apos;image au chargement</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="434"/>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="504"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="434"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="504"/>
         <source>Qualität normal</source>
         <translation>Qualité normale</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="435"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="435"/>
         <source>Tooltip DeNoise Quality normal</source>
         <translation>Réduction du bruit rapide</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="437"/>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="507"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="437"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="507"/>
         <source>Qualität hoch</source>
         <translation>Haute qualité</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="438"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="438"/>
         <source>Tooltip DeNoise Quality hoch</source>
         <translation>Réduction du bruit approfondie</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="439"/>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="509"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="439"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="509"/>
         <source>Qualität ultra</source>
         <translation>Qualité ultra</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="440"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="440"/>
         <source>Tooltip DeNoise Quality ultra</source>
         <translation>Réduction du bruit très approfondie mais lente</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="447"/>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="619"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="447"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="619"/>
         <source>Schärfe</source>
         <translation>Netteté</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="447"/>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="619"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="447"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="619"/>
         <source>scharf</source>
         <translation>net</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="447"/>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="619"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="447"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="619"/>
         <source>weich</source>
         <translation>doux</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="450"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="450"/>
         <source>RAW DeNoise Slider Schärfe</source>
         <translation>Quantité de netteté conservée par la réduction du bruit</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="453"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="453"/>
         <source>dunkle Bilder stärker entrauschen</source>
         <translation>réduire davantage le bruit des images sombres</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="454"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="454"/>
         <source>RAW DeNoise dunklere Bilder</source>
         <translation>Les images sombres de la série sont plus fortement débruitées que les claires</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="456"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="456"/>
         <source>Hotpixel korrigieren</source>
         <translation>corriger les pixels chauds</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="457"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="457"/>
         <source>RAW DeNoise HotPixel</source>
         <translation>Supprime les pixels isolés défectueux et trop clairs du capteur</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="466"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="466"/>
         <source>Optimierung der Belichtung</source>
         <translation>Optimisation de l&apos;exposition</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="469"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="469"/>
         <source>RAW Optimize Groupbox</source>
         <translation>Optimise l&apos;exposition des images chargées</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="473"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="473"/>
         <source>Belichtung optimieren Nevko</source>
         <translation>Optimiser l&apos;exposition</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="474"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="474"/>
         <source>RAW Optimize Belichtung optimieren Nevko</source>
         <translation>Harmonise les expositions des images de la série</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="476"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="476"/>
         <source>dunkle Bereiche farblich optimieren</source>
         <translation>optimiser les couleurs des zones sombres</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="477"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="477"/>
         <source>RAW Optimize Darkgrey</source>
         <translation>Améliore les couleurs des zones sombres de l&apos;image</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="479"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="479"/>
         <source>Details in Lichtern extrahieren</source>
         <translation>extraire les détails des hautes lumières</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="480"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="480"/>
         <source>RAW Optimize Lights</source>
         <translation>Récupère les détails des zones claires de l&apos;image</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="482"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="482"/>
         <source>original Sensordaten verwenden (RAW)</source>
         <translation>utiliser les données brutes du capteur (RAW)</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="483"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="483"/>
         <source>RAW Optimize SensorData</source>
         <translation>Utilise les données non traitées du capteur des fichiers RAW</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="493"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="493"/>
         <source>Ausrichtung</source>
         <translation>Alignement</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="496"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="496"/>
         <source>RAW Alignment Groupbox</source>
         <translation>Aligne les images de la série les unes sur les autres</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="502"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="502"/>
         <source>Qualität schnell</source>
         <translation>Qualité rapide</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="503"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="503"/>
         <source>Tooltip Align Quality low</source>
         <translation>Alignement rapide</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="505"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="505"/>
         <source>Tooltip Align Quality normal</source>
         <translation>Alignement de qualité normale</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="508"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="508"/>
         <source>Tooltip Align Quality high</source>
         <translation>Alignement précis</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="510"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="510"/>
         <source>Tooltip Align Quality Ultra</source>
         <translation>Alignement très précis mais lent</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="519"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="519"/>
         <source>automatischer Zuschnitt</source>
         <translation>recadrage automatique</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="520"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="520"/>
         <source>RAW automatischer Zuschnitt</source>
         <translation>Recadre les bords laissés par l&apos;alignement</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="525"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="525"/>
         <source>Interpolation:</source>
         <translation>Interpolation :</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="530"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="530"/>
         <source>RAW tooltip Ausrichtungsartefakte reduzieren</source>
         <translation>Interpolation utilisée pour décaler les images ; atténue les artefacts d&apos;alignement</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="531"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="531"/>
         <source>Interpolation keine</source>
         <translation>aucune</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="532"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="532"/>
         <source>Interpolation linear</source>
         <translation>linéaire</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="533"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="533"/>
         <source>Interpolation quadratisch</source>
         <translation>quadratique</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="534"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="534"/>
         <source>Interpolation kubisch</source>
         <translation>cubique</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="535"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="535"/>
         <source>Interpolation S-Kurve</source>
         <translation>courbe en S</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="536"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="536"/>
         <source>Interpolation S-Kurve quadratisch</source>
         <translation>courbe en S quadratique</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="537"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="537"/>
         <source>Interpolation S-Kurve kubisch</source>
         <translation>courbe en S cubique</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="545"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="545"/>
         <source>Verschiebung korrigieren</source>
         <translation>corriger le décalage</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="546"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="546"/>
         <source>RAW Align Verschiebung</source>
         <translation>Corrige les décalages entre les images</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="547"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="547"/>
         <source>Kamerarotation korrigieren</source>
         <translation>corriger la rotation de l&apos;appareil</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="548"/>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="550"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="548"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="550"/>
         <source>RAW Align Rotate</source>
         <translation>Corrige les rotations de l&apos;appareil entre les prises de vue</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="549"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="549"/>
         <source>Kamerazoom korrigieren</source>
         <translation>corriger le zoom de l&apos;appareil</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="551"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="551"/>
         <source>Bewegung/ Scherung/ Drehung korrigieren</source>
         <translation>corriger mouvement/ cisaillement/ rotation</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="552"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="552"/>
         <source>RAW Align Ghosting/Details</source>
         <translation>Corrige les mouvements, cisaillements et rotations locaux</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="553"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="553"/>
         <source>Mikrodetails korrigieren</source>
         <translation>corriger les micro-détails</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="554"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="554"/>
         <source>RAW Align Mikrodetails</source>
         <translation>Aligne même les plus petits détails de l&apos;image</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="562"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="562"/>
         <source>Genauigkeit</source>
         <translation>Précision</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="562"/>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="567"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="562"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="567"/>
         <source>gering</source>
         <translation>faible</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="562"/>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="567"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="562"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="567"/>
         <source>hoch</source>
         <translation>élevé</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="565"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="565"/>
         <source>RAW Align Genauigkeit Slider</source>
         <translation>Précision de l&apos;alignement</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="567"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="567"/>
         <source>Suchradius</source>
         <translation>Rayon de recherche</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="570"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="570"/>
         <source>RAW Align Suchradius Slider</source>
         <translation>Distance de décalage admise entre les images</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="575"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="575"/>
         <source>genetischen Algorithmus verwenden</source>
         <translation>utiliser l&apos;algorithme génétique</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="576"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="576"/>
         <source>RAW genetischer Algorithmus</source>
         <translation>Recherche l&apos;alignement avec un algorithme génétique (plus lent mais plus robuste)</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="589"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="589"/>
         <source>Geisterbildkorrektur</source>
         <translation>Suppression des images fantômes</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="592"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="592"/>
         <source>RAW DeGhost Groupbox</source>
         <translation>Supprime les images fantômes des objets qui ont bougé entre les prises de vue</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="598"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="598"/>
         <source>use local MTB</source>
         <translation>détection locale des mouvements</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="598"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="598"/>
         <source>tooltip use local MTB</source>
         <translation>Détecte les mouvements séparément pour chaque zone de l&apos;image</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="603"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="603"/>
         <source>LocalMTB Method</source>
         <translation>Type d&apos;objets en mouvement</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="604"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="604"/>
         <source>Landschaft/Himmel</source>
         <translation>Paysage/ciel</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="605"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="605"/>
         <source>Straßen/Gebäude</source>
         <translation>Rues/bâtiments</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="606"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="606"/>
         <source>Menschen/Tiere</source>
         <translation>Personnes/animaux</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="607"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="607"/>
         <source>Sportwagen/Feuer</source>
         <translation>Voitures de sport/feu</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="613"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="613"/>
         <source>Intensität</source>
         <translation>Intensité</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="613"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="613"/>
         <source>schwach</source>
         <translation>faible</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="613"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="613"/>
         <source>stark</source>
         <translation>fort</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="616"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="616"/>
         <source>RAW DeGhost Slider Intensität</source>
         <translation>Intensité de la suppression des images fantômes</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="622"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="622"/>
         <source>RAW DeGhost Slider Schärfe</source>
         <translation>Netteté des transitions de la suppression des images fantômes</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="625"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="625"/>
         <source>panorama checkbox</source>
         <translation>Panorama</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="626"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="626"/>
         <source>tooltip panorama checkbox</source>
         <translation>Les images forment un panorama à 360° : les bords gauche et droit se rejoignent</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="643"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="643"/>
         <source>RAW auf Standardwerte zurücksetzen</source>
         <translation>Rétablir les valeurs par défaut</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="647"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="647"/>
         <source>Fenster immer anzeigen</source>
         <translation>Toujours afficher cette fenêtre</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="647"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="647"/>
         <source>Tooltip Fenster immer anzeigen</source>
         <translation>Affiche cette fenêtre avant le chargement de chaque nouvelle série d&apos;expositions</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="653"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow.cpp" line="653"/>
         <source>RAW Bestätigen</source>
         <translation>Appliquer les réglages et charger les images</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="49"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow_behaviour.cpp" line="49"/>
         <source>HDRRAWDevelopmentWindow nevko Topic</source>
         <translation>&lt;b&gt;Développement RAW&lt;/b&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="49"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow_behaviour.cpp" line="49"/>
         <source>HDRRAWDevelopmentWindow nevko</source>
         <translation>Ces réglages s&apos;appliquent au chargement de la prochaine série d&apos;expositions : mise à l&apos;échelle, espace colorimétrique, balance des blancs, réduction du bruit, optimisation de l&apos;exposition, alignement et suppression des images fantômes.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="50"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow_behaviour.cpp" line="50"/>
         <source>HDRRAWDevelopmentWindow AllowScaling</source>
         <translation>&lt;b&gt;Mise à l&apos;échelle&lt;/b&gt;&lt;br/&gt;Les images réduites se traitent plus vite et demandent moins de mémoire.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="50"/>
+        <location filename="../gui/windows/hdrrawdevelopmentwindow_behaviour.cpp" line="50"/>
         <source>HDRRAWDevelopmentWindow Exif-Orientation</source>
         <translation>&lt;b&gt;Rotation automatique&lt;/b&gt;&lt;br/&gt;Les images en portrait sont redressées selon l&apos;orientation indiquée par l&apos;appareil.</translation>
     </message>
@@ -11949,52 +11949,52 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>HDRRawformatWindow</name>
     <message>
-        <location filename="../gui/hdrrawformatwindow.cpp" line="28"/>
+        <location filename="../gui/windows/hdrrawformatwindow.cpp" line="28"/>
         <source>Rawformat Window Title</source>
         <translation>Appareils RAW pris en charge</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawformatwindow.cpp" line="44"/>
+        <location filename="../gui/windows/hdrrawformatwindow.cpp" line="44"/>
         <source>Hersteller:</source>
         <translation>Fabricant :</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawformatwindow.cpp" line="48"/>
+        <location filename="../gui/windows/hdrrawformatwindow.cpp" line="48"/>
         <source>Tooltip Hersteller wählen</source>
         <translation>N&apos;affiche que les appareils du fabricant choisi ou, avec « tous les fabricants », tous les appareils.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawformatwindow.cpp" line="52"/>
+        <location filename="../gui/windows/hdrrawformatwindow.cpp" line="52"/>
         <source>im Browser öffnen</source>
         <translation>Ouvrir dans le navigateur</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawformatwindow.cpp" line="52"/>
+        <location filename="../gui/windows/hdrrawformatwindow.cpp" line="52"/>
         <source>Tooltip Rawformat im Browser öffnen</source>
         <translation>Ouvre la liste d&apos;appareils affichée dans le navigateur web, pour l&apos;imprimer ou la consulter.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawformatwindow.cpp" line="53"/>
+        <location filename="../gui/windows/hdrrawformatwindow.cpp" line="53"/>
         <source>Schließen</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawformatwindow.cpp" line="53"/>
+        <location filename="../gui/windows/hdrrawformatwindow.cpp" line="53"/>
         <source>Rawformat Window verlassen</source>
         <translation>Ferme la liste des appareils.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawformatwindow.cpp" line="55"/>
+        <location filename="../gui/windows/hdrrawformatwindow.cpp" line="55"/>
         <source>alle Hersteller</source>
         <translation>tous les fabricants</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawformatwindow.cpp" line="76"/>
+        <location filename="../gui/windows/hdrrawformatwindow.cpp" line="76"/>
         <source>Rawformat Title</source>
         <translation>Appareils RAW pris en charge</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawformatwindow.cpp" line="81"/>
+        <location filename="../gui/windows/hdrrawformatwindow.cpp" line="81"/>
         <source>Suchfilter</source>
         <translation>Filtre de recherche</translation>
     </message>
@@ -12002,787 +12002,787 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>HDRShortcutWindow</name>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="27"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="27"/>
         <source>Shortcut Window Title</source>
         <translation>Raccourcis clavier</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="38"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="38"/>
         <source>im Browser öffnen</source>
         <translation>Ouvrir dans le navigateur</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="38"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="38"/>
         <source>Tooltip im Browser öffnen</source>
         <translation>Ouvre la liste des raccourcis dans votre navigateur web, pour l&apos;imprimer ou la garder sous la main.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="39"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="39"/>
         <source>Schließen</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="39"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="39"/>
         <source>Shortcut Window verlassen</source>
         <translation>Fermer la liste des raccourcis</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="86"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="86"/>
         <source>Fehler</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="86"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="86"/>
         <source>Eine Datei konnte nicht geschrieben werden</source>
         <translation>Un fichier n&apos;a pas pu être écrit</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="87"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="87"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="123"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="123"/>
         <source>Category [Menu]</source>
         <translation>Menu principal</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="124"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="124"/>
         <source>Category [Other]</source>
         <translation>Vue de l&apos;image</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="125"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="125"/>
         <source>Category [RawModule]</source>
         <translation>Réglage RAW</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="126"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="126"/>
         <source>Category [HistoryViewer]</source>
         <translation>Historique</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="127"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="127"/>
         <source>Category [HDRAlgorithmBrowser]</source>
         <translation>Navigateur de variantes</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="128"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="128"/>
         <source>Category [PaintToolBar]</source>
         <translation>Peinture des pondérations</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="129"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="129"/>
         <source>Category [SelectivePainter]</source>
         <translation>Retouche sélective</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="130"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="130"/>
         <source>Category [StencilPainter]</source>
         <translation>Retouche au tampon</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="131"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="131"/>
         <source>Category [GeometryPainter]</source>
         <translation>Peintre de géométrie</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="132"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="132"/>
         <source>Category [CropWindow]</source>
         <translation>Recadrage</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="139"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="139"/>
         <source>[Menu]helpAct</source>
         <translation>Aide</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="140"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="140"/>
         <source>[Menu]htmlhelpAct</source>
         <translation>Aide en ligne</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="141"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="141"/>
         <source>[Menu]newprojectact</source>
         <translation>Page d&apos;accueil</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="142"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="142"/>
         <source>[Menu]openProjectAct</source>
         <translation>Ouvrir un projet</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="143"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="143"/>
         <source>[Menu]saveProjectAct</source>
         <translation>Enregistrer le projet</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="144"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="144"/>
         <source>[Menu]saveProjectAsAct</source>
         <translation>Enregistrer le projet sous</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="145"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="145"/>
         <source>[Menu]loadImageAct</source>
         <translation>Charger une image</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="146"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="146"/>
         <source>[Menu]loadExposureLatitudeAct</source>
         <translation>Charger une séquence d&apos;images</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="147"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="147"/>
         <source>[Menu]saveResultImageAct</source>
         <translation>Enregistrer l&apos;image finale</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="148"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="148"/>
         <source>[Menu]printResultImageAct</source>
         <translation>Imprimer l&apos;image finale</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="149"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="149"/>
         <source>[Menu]clipboardResultImageAct</source>
         <translation>Copier l&apos;image finale dans le presse-papiers</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="150"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="150"/>
         <source>[Menu]sendResultImageToAct</source>
         <translation>Ouvrir l&apos;image finale dans un autre programme</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="151"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="151"/>
         <source>[Menu]exportExposureSeriesAct</source>
         <translation>Exporter la séquence d&apos;images</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="152"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="152"/>
         <source>[Menu]createExposureSeriesAct</source>
         <translation>Créer une série d&apos;expositions</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="153"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="153"/>
         <source>[Menu]setUndoAct</source>
         <translation>Définir un point d&apos;annulation</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="154"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="154"/>
         <source>[Menu]getUndoAct</source>
         <translation>Revenir au point d&apos;annulation</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="155"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="155"/>
         <source>[Menu]timelineWindowAct</source>
         <translation>Chronologie</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="156"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="156"/>
         <source>[Menu]exitAct</source>
         <translation>Quitter</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="157"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="157"/>
         <source>[Menu]rawModuleAct</source>
         <translation>Réglage RAW</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="158"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="158"/>
         <source>[Menu]editExposureLatitudeAct</source>
         <translation>Modifier la séquence d&apos;images</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="159"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="159"/>
         <source>[Menu]editWeightMapsAct</source>
         <translation>Modifier les cartes de pondération</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="160"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="160"/>
         <source>[Menu]postProcessingAct</source>
         <translation>Tone mapping/post-traitement</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="161"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="161"/>
         <source>[Menu]rawDevelopmentAct</source>
         <translation>Développement RAW</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="162"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="162"/>
         <source>[Menu]restoreDefaultWindowStateAct</source>
         <translation>Réinitialiser les fenêtres</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="163"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="163"/>
         <source>[Menu]propertiesAct</source>
         <translation>Paramètres</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="164"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="164"/>
         <source>[Menu]batchProcessingAct</source>
         <translation>Traitement par lots</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="165"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="165"/>
         <source>[Menu]homepageAct</source>
         <translation>Site web</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="166"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="166"/>
         <source>[Menu]aboutAct</source>
         <translation>À propos de Nevko</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="167"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="167"/>
         <source>[Menu]showInfoAct</source>
         <translation>Fenêtre d&apos;informations</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="168"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="168"/>
         <source>[Menu]showExifAct</source>
         <translation>Données Exif</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="169"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="169"/>
         <source>[Menu]showHistogramMenuAct</source>
         <translation>Histogramme</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="170"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="170"/>
         <source>[Menu]showFullscreenAct</source>
         <translation>Afficher/masquer l&apos;interface</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="171"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="171"/>
         <source>[Menu]frameColorAct</source>
         <translation>Changer la couleur du cadre</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="172"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="172"/>
         <source>[Other]zoomIn</source>
         <translation>Zoom avant</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="173"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="173"/>
         <source>[Other]zoomOut</source>
         <translation>Zoom arrière</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="174"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="174"/>
         <source>[Other]zoomFitToScreen</source>
         <translation>Ajuster à la fenêtre</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="175"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="175"/>
         <source>[Other]zoomActualSize</source>
         <translation>Taille réelle 1:1</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="176"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="176"/>
         <source>[Other]magnifierLock</source>
         <translation>Verrouiller/libérer la loupe</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="177"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="177"/>
         <source>[RawModule]zoomIn</source>
         <translation>Zoom avant</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="178"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="178"/>
         <source>[RawModule]zoomOut</source>
         <translation>Zoom arrière</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="179"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="179"/>
         <source>[HistoryViewer]previousPage</source>
         <translation>Page précédente</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="180"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="180"/>
         <source>[HistoryViewer]nextPage</source>
         <translation>Page suivante</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="181"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="181"/>
         <source>[HistoryViewer]toStart</source>
         <translation>Au début</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="182"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="182"/>
         <source>[HistoryViewer]toEnd</source>
         <translation>À la fin</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="183"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="183"/>
         <source>[HistoryViewer]toPrev</source>
         <translation>Entrée précédente</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="184"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="184"/>
         <source>[HistoryViewer]toNext</source>
         <translation>Entrée suivante</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="185"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="185"/>
         <source>[HDRAlgorithmBrowser]zoomIn</source>
         <translation>Zoom avant</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="186"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="186"/>
         <source>[HDRAlgorithmBrowser]zoomOut</source>
         <translation>Zoom arrière</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="187"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="187"/>
         <source>[HDRAlgorithmBrowser]moveLeft</source>
         <translation>Vers la gauche</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="188"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="188"/>
         <source>[HDRAlgorithmBrowser]moveRight</source>
         <translation>Vers la droite</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="189"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="189"/>
         <source>[HDRAlgorithmBrowser]moveUp</source>
         <translation>Vers le haut</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="190"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="190"/>
         <source>[HDRAlgorithmBrowser]moveDown</source>
         <translation>Vers le bas</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="191"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="191"/>
         <source>[HDRAlgorithmBrowser]toStart</source>
         <translation>Au début</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="192"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="192"/>
         <source>[HDRAlgorithmBrowser]toCenter</source>
         <translation>Au centre</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="193"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="193"/>
         <source>[HDRAlgorithmBrowser]select</source>
         <translation>Choisir la variante</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="194"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="194"/>
         <source>[HDRAlgorithmBrowser]delete</source>
         <translation>Supprimer la variante</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="195"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="195"/>
         <source>[HDRAlgorithmBrowser]compress</source>
         <translation>Vue compacte</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="196"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="196"/>
         <source>[HDRAlgorithmBrowser]reset</source>
         <translation>Réinitialiser</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="197"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="197"/>
         <source>[PaintToolBar]paintColorRedAct</source>
         <translation>Couleur rouge</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="198"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="198"/>
         <source>[PaintToolBar]paintColorGreenAct</source>
         <translation>Couleur verte</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="199"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="199"/>
         <source>[PaintToolBar]paintColorBlueAct</source>
         <translation>Couleur bleue</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="200"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="200"/>
         <source>[PaintToolBar]paintBrushAct</source>
         <translation>Pinceau</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="201"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="201"/>
         <source>[PaintToolBar]paintStampAct</source>
         <translation>Tampon</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="202"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="202"/>
         <source>[PaintToolBar]paintSoftenAct</source>
         <translation>Adoucir</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="203"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="203"/>
         <source>[PaintToolBar]paintFlatAct</source>
         <translation>Aplanir</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="204"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="204"/>
         <source>[PaintToolBar]paintEraseAct</source>
         <translation>Gomme</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="205"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="205"/>
         <source>[PaintToolBar]paintSizeMinusAct</source>
         <translation>Pinceau plus petit</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="206"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="206"/>
         <source>[PaintToolBar]paintSizePlusAct</source>
         <translation>Pinceau plus grand</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="207"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="207"/>
         <source>[PaintToolBar]paintSizeSmallAct</source>
         <translation>Pinceau petit</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="208"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="208"/>
         <source>[PaintToolBar]paintSizeSmallMediumAct</source>
         <translation>Pinceau petit à moyen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="209"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="209"/>
         <source>[PaintToolBar]paintSizeMediumAct</source>
         <translation>Pinceau moyen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="210"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="210"/>
         <source>[PaintToolBar]paintSizeMediumLargeAct</source>
         <translation>Pinceau moyen à grand</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="211"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="211"/>
         <source>[PaintToolBar]paintSizeLargeAct</source>
         <translation>Pinceau grand</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="212"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="212"/>
         <source>[PaintToolBar]paintFullDeGhostAct</source>
         <translation>Supprimer les images fantômes partout</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="213"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="213"/>
         <source>[PaintToolBar]paintFullEraseAct</source>
         <translation>Tout effacer</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="214"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="214"/>
         <source>[SelectivePainter]zoomIn</source>
         <translation>Zoom avant</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="215"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="215"/>
         <source>[SelectivePainter]zoomOut</source>
         <translation>Zoom arrière</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="216"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="216"/>
         <source>[SelectivePainter]zoom1To1</source>
         <translation>Taille réelle 1:1</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="217"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="217"/>
         <source>[SelectivePainter]paintModeAdd</source>
         <translation>Ajouter au masque</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="218"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="218"/>
         <source>[SelectivePainter]paintModeAddClip</source>
         <translation>Ajouter au masque aux bords</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="219"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="219"/>
         <source>[SelectivePainter]paintModeSubtract</source>
         <translation>Retirer du masque</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="220"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="220"/>
         <source>[SelectivePainter]paintModeSubtractClip</source>
         <translation>Retirer du masque aux bords</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="221"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="221"/>
         <source>[SelectivePainter]paintModeSmooth</source>
         <translation>Lisser le masque</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="222"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="222"/>
         <source>[SelectivePainter]paintModePick</source>
         <translation>Prélever la couleur</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="223"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="223"/>
         <source>[SelectivePainter]paintModeFill</source>
         <translation>Remplir la zone</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="224"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="224"/>
         <source>[SelectivePainter]brushModeFill</source>
         <translation>Pinceau : remplir</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="225"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="225"/>
         <source>[SelectivePainter]brushModeRaycast</source>
         <translation>Pinceau : rayons</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="226"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="226"/>
         <source>[SelectivePainter]brushSizeMinusB</source>
         <translation>Pinceau plus petit</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="227"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="227"/>
         <source>[SelectivePainter]brushSizePlusB</source>
         <translation>Pinceau plus grand</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="228"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="228"/>
         <source>[SelectivePainter]brushOpacityMinus</source>
         <translation>Moins d&apos;opacité</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="229"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="229"/>
         <source>[SelectivePainter]brushOpacityPlus</source>
         <translation>Plus d&apos;opacité</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="230"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="230"/>
         <source>[SelectivePainter]brushEdgeDetectMinus</source>
         <translation>Détection des bords plus faible</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="231"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="231"/>
         <source>[SelectivePainter]brushEdgeDetectPlus</source>
         <translation>Détection des bords plus forte</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="232"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="232"/>
         <source>[SelectivePainter]brushSoftnessMinus</source>
         <translation>Pinceau plus dur</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="233"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="233"/>
         <source>[SelectivePainter]brushSoftnessPlus</source>
         <translation>Pinceau plus doux</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="234"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="234"/>
         <source>[SelectivePainter]undo</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="235"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="235"/>
         <source>[SelectivePainter]toggleMaskOpacity</source>
         <translation>Basculer l&apos;opacité du masque</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="236"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="236"/>
         <source>[StencilPainter]zoomIn</source>
         <translation>Zoom avant</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="237"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="237"/>
         <source>[StencilPainter]zoomOut</source>
         <translation>Zoom arrière</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="238"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="238"/>
         <source>[StencilPainter]moveLeft</source>
         <translation>Vers la gauche</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="239"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="239"/>
         <source>[StencilPainter]moveRight</source>
         <translation>Vers la droite</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="240"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="240"/>
         <source>[StencilPainter]moveUp</source>
         <translation>Vers le haut</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="241"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="241"/>
         <source>[StencilPainter]moveDown</source>
         <translation>Vers le bas</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="242"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="242"/>
         <source>[StencilPainter]selectPrevious</source>
         <translation>Gabarit précédent</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="243"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="243"/>
         <source>[StencilPainter]selectNext</source>
         <translation>Gabarit suivant</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="244"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="244"/>
         <source>[StencilPainter]enableStencils</source>
         <translation>Gabarits activés/désactivés</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="245"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="245"/>
         <source>[StencilPainter]newStencil</source>
         <translation>Nouveau gabarit</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="246"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="246"/>
         <source>[StencilPainter]deleteSelected</source>
         <translation>Supprimer la sélection</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="247"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="247"/>
         <source>[StencilPainter]sizePlus</source>
         <translation>Plus grand</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="248"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="248"/>
         <source>[StencilPainter]sizeMinus</source>
         <translation>Plus petit</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="249"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="249"/>
         <source>[GeometryPainter]moveLeft</source>
         <translation>Vers la gauche</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="250"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="250"/>
         <source>[GeometryPainter]moveRight</source>
         <translation>Vers la droite</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="251"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="251"/>
         <source>[GeometryPainter]moveUp</source>
         <translation>Vers le haut</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="252"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="252"/>
         <source>[GeometryPainter]moveDown</source>
         <translation>Vers le bas</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="253"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="253"/>
         <source>[GeometryPainter]selectPrevious</source>
         <translation>Forme précédente</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="254"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="254"/>
         <source>[GeometryPainter]selectNext</source>
         <translation>Forme suivante</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="255"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="255"/>
         <source>[GeometryPainter]deleteSelected</source>
         <translation>Supprimer la sélection</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="256"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="256"/>
         <source>[GeometryPainter]displayNone</source>
         <translation>N&apos;afficher aucune forme</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="257"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="257"/>
         <source>[GeometryPainter]displaySelected</source>
         <translation>Afficher la forme choisie</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="258"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="258"/>
         <source>[GeometryPainter]displayAll</source>
         <translation>Afficher toutes les formes</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="259"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="259"/>
         <source>[CropWindow]moveLeft</source>
         <translation>Vers la gauche</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="260"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="260"/>
         <source>[CropWindow]moveRight</source>
         <translation>Vers la droite</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="261"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="261"/>
         <source>[CropWindow]moveUp</source>
         <translation>Vers le haut</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="262"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="262"/>
         <source>[CropWindow]moveDown</source>
         <translation>Vers le bas</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="272"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="272"/>
         <source>Shortcut Title</source>
         <translation>Raccourcis clavier</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="328"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="328"/>
         <source>KEY_PgU</source>
         <translation>Page préc.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="329"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="329"/>
         <source>KEY_PgD</source>
         <translation>Page suiv.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="330"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="330"/>
         <source>KEY_Up</source>
         <translation>Flèche haut</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="331"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="331"/>
         <source>KEY_Down</source>
         <translation>Flèche bas</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="332"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="332"/>
         <source>KEY_Left</source>
         <translation>Flèche gauche</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="333"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="333"/>
         <source>KEY_Right</source>
         <translation>Flèche droite</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="334"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="334"/>
         <source>KEY_Shift</source>
         <translation>Maj</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="335"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="335"/>
         <source>KEY_Alt</source>
         <translation>Alt</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="336"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="336"/>
         <source>KEY_Ctrl</source>
         <translation>Ctrl</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="337"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="337"/>
         <source>KEY_Del</source>
         <translation>Suppr</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="338"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="338"/>
         <source>KEY_Space</source>
         <translation>Espace</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="339"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="339"/>
         <source>KEY_Enter</source>
         <translation>Entrée</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="340"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="340"/>
         <source>KEY_Home</source>
         <translation>Début</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="341"/>
+        <location filename="../gui/windows/hdrshortcutwindow.cpp" line="341"/>
         <source>KEY_End</source>
         <translation>Fin</translation>
     </message>
@@ -12798,17 +12798,17 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>HDRStatisticWindow</name>
     <message>
-        <location filename="../gui/hdrstatisticwindow.cpp" line="17"/>
+        <location filename="../gui/windows/hdrstatisticwindow.cpp" line="17"/>
         <source>Statistic Window Title</source>
         <translation>Statistiques d&apos;utilisation</translation>
     </message>
     <message>
-        <location filename="../gui/hdrstatisticwindow.cpp" line="33"/>
+        <location filename="../gui/windows/hdrstatisticwindow.cpp" line="33"/>
         <source>Statistic Exit</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../gui/hdrstatisticwindow.cpp" line="35"/>
+        <location filename="../gui/windows/hdrstatisticwindow.cpp" line="35"/>
         <source>tooltip StatistikWindow verlassen</source>
         <translation>Fermer la fenêtre des statistiques</translation>
     </message>
@@ -12816,62 +12816,62 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>HDRStyleSelectWindow</name>
     <message>
-        <location filename="../gui/hdrstyleselectwindow.cpp" line="70"/>
+        <location filename="../gui/windows/hdrstyleselectwindow.cpp" line="70"/>
         <source>Interface Stil anpassen</source>
         <translation>Adapter le style de l&apos;interface</translation>
     </message>
     <message>
-        <location filename="../gui/hdrstyleselectwindow.cpp" line="76"/>
+        <location filename="../gui/windows/hdrstyleselectwindow.cpp" line="76"/>
         <source>Stil anpassen</source>
         <translation>Adapter le style</translation>
     </message>
     <message>
-        <location filename="../gui/hdrstyleselectwindow.cpp" line="92"/>
+        <location filename="../gui/windows/hdrstyleselectwindow.cpp" line="92"/>
         <source>Tooltip ColorSelectLabel</source>
         <translation>Cliquez ou faites glisser dans le champ de couleur pour choisir la couleur de l&apos;interface.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrstyleselectwindow.cpp" line="94"/>
+        <location filename="../gui/windows/hdrstyleselectwindow.cpp" line="94"/>
         <source>Tooltip ColorLabel</source>
         <translation>La couleur choisie pour l&apos;interface.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrstyleselectwindow.cpp" line="101"/>
+        <location filename="../gui/windows/hdrstyleselectwindow.cpp" line="101"/>
         <source>helles Design</source>
         <translation>design clair</translation>
     </message>
     <message>
-        <location filename="../gui/hdrstyleselectwindow.cpp" line="102"/>
+        <location filename="../gui/windows/hdrstyleselectwindow.cpp" line="102"/>
         <source>Tooltip helles Design</source>
         <translation>Affiche le champ de couleur en tons clairs pour une interface claire.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrstyleselectwindow.cpp" line="105"/>
+        <location filename="../gui/windows/hdrstyleselectwindow.cpp" line="105"/>
         <source>rundes Design</source>
         <translation>design arrondi</translation>
     </message>
     <message>
-        <location filename="../gui/hdrstyleselectwindow.cpp" line="106"/>
+        <location filename="../gui/windows/hdrstyleselectwindow.cpp" line="106"/>
         <source>Tooltip rundes Design</source>
         <translation>Dessine les boutons et les cadres de l&apos;interface avec des coins arrondis.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrstyleselectwindow.cpp" line="115"/>
+        <location filename="../gui/windows/hdrstyleselectwindow.cpp" line="115"/>
         <source>Übernehmen</source>
         <translation>Appliquer</translation>
     </message>
     <message>
-        <location filename="../gui/hdrstyleselectwindow.cpp" line="117"/>
+        <location filename="../gui/windows/hdrstyleselectwindow.cpp" line="117"/>
         <source>tooltip Übernehmen</source>
         <translation>Applique la couleur et le design choisis à l&apos;interface.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrstyleselectwindow.cpp" line="119"/>
+        <location filename="../gui/windows/hdrstyleselectwindow.cpp" line="119"/>
         <source>Verwerfen</source>
         <translation>Rejeter</translation>
     </message>
     <message>
-        <location filename="../gui/hdrstyleselectwindow.cpp" line="122"/>
+        <location filename="../gui/windows/hdrstyleselectwindow.cpp" line="122"/>
         <source>tooltip Verwerfen</source>
         <translation>Ferme la fenêtre sans rien modifier.</translation>
     </message>
@@ -12879,42 +12879,42 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>HDRTMStyleWindow</name>
     <message>
-        <location filename="../gui/hdrtmstylewindow.cpp" line="20"/>
+        <location filename="../gui/windows/hdrtmstylewindow.cpp" line="20"/>
         <source>Select a TMStyle Preset</source>
         <translation>Choisir un style de tone mapping prédéfini</translation>
     </message>
     <message>
-        <location filename="../gui/hdrtmstylewindow.cpp" line="23"/>
+        <location filename="../gui/windows/hdrtmstylewindow.cpp" line="23"/>
         <source>Welchen HDR-Stil bevorzugen Sie?</source>
         <translation>Quel style HDR préférez-vous ?</translation>
     </message>
     <message>
-        <location filename="../gui/hdrtmstylewindow.cpp" line="29"/>
+        <location filename="../gui/windows/hdrtmstylewindow.cpp" line="29"/>
         <source>TMStyle 1 Name</source>
         <translation>Naturel</translation>
     </message>
     <message>
-        <location filename="../gui/hdrtmstylewindow.cpp" line="29"/>
+        <location filename="../gui/windows/hdrtmstylewindow.cpp" line="29"/>
         <source>TMStyle 2 Name</source>
         <translation>Équilibré</translation>
     </message>
     <message>
-        <location filename="../gui/hdrtmstylewindow.cpp" line="29"/>
+        <location filename="../gui/windows/hdrtmstylewindow.cpp" line="29"/>
         <source>TMStyle 3 Name</source>
         <translation>Vif</translation>
     </message>
     <message>
-        <location filename="../gui/hdrtmstylewindow.cpp" line="30"/>
+        <location filename="../gui/windows/hdrtmstylewindow.cpp" line="30"/>
         <source>TMStyle 4 Name</source>
         <translation>Dramatique</translation>
     </message>
     <message>
-        <location filename="../gui/hdrtmstylewindow.cpp" line="30"/>
+        <location filename="../gui/windows/hdrtmstylewindow.cpp" line="30"/>
         <source>TMStyle 5 Name</source>
         <translation>Surréaliste</translation>
     </message>
     <message>
-        <location filename="../gui/hdrtmstylewindow.cpp" line="31"/>
+        <location filename="../gui/windows/hdrtmstylewindow.cpp" line="31"/>
         <source>Tooltip TMStyleButtonPreset auswählen</source>
         <translation>Choisir ce style.</translation>
     </message>
@@ -12922,93 +12922,93 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>HDRTimelineDockWidget</name>
     <message>
-        <location filename="../gui/hdrtimelinedockwidget.cpp" line="171"/>
+        <location filename="../gui/docks/hdrtimelinedockwidget.cpp" line="171"/>
         <source>tooltip Timeline-Punkt einladen</source>
         <translation>Charge ce point d&apos;annulation ; les modifications non enregistrées sont d&apos;abord conservées comme point d&apos;annulation</translation>
     </message>
     <message>
-        <location filename="../gui/hdrtimelinedockwidget.cpp" line="173"/>
+        <location filename="../gui/docks/hdrtimelinedockwidget.cpp" line="173"/>
         <source>tooltip Timeline-Notiz editieren</source>
         <translation>Donne à ce point d&apos;annulation une note, affichée à la place de la date et de l&apos;heure</translation>
     </message>
     <message>
-        <location filename="../gui/hdrtimelinedockwidget.cpp" line="175"/>
+        <location filename="../gui/docks/hdrtimelinedockwidget.cpp" line="175"/>
         <source>tooltip Timeline-Punkt löschen</source>
         <translation>Supprime ce point d&apos;annulation ; les points suivants avancent</translation>
     </message>
     <message>
-        <location filename="../gui/hdrtimelinedockwidget.cpp" line="231"/>
+        <location filename="../gui/docks/hdrtimelinedockwidget.cpp" line="231"/>
         <source>Der Undo-Punkt konnte nicht gelöscht werden, weil sich sein Ordner %1 nicht entfernen ließ.</source>
         <translation>Le point d&apos;annulation n&apos;a pas pu être supprimé, car son dossier %1 n&apos;a pas pu être effacé.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrtimelinedockwidget.cpp" line="269"/>
+        <location filename="../gui/docks/hdrtimelinedockwidget.cpp" line="269"/>
         <source>Die Undo-Ordner konnten nicht vollständig neu nummeriert werden. Es werden nur noch die ersten %1 Undo-Punkte angezeigt.</source>
         <translation>Les dossiers d&apos;annulation n&apos;ont pas tous pu être renumérotés. Seuls les %1 premiers points d&apos;annulation sont encore affichés.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrtimelinedockwidget.cpp" line="305"/>
+        <location filename="../gui/docks/hdrtimelinedockwidget.cpp" line="305"/>
         <source>Undo-Punkte</source>
         <translation>Points d&apos;annulation</translation>
     </message>
     <message>
-        <location filename="../gui/hdrtimelinedockwidget.cpp" line="305"/>
-        <location filename="../gui/hdrtimelinedockwidget.cpp" line="395"/>
+        <location filename="../gui/docks/hdrtimelinedockwidget.cpp" line="305"/>
+        <location filename="../gui/docks/hdrtimelinedockwidget.cpp" line="395"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../gui/hdrtimelinedockwidget.cpp" line="381"/>
+        <location filename="../gui/docks/hdrtimelinedockwidget.cpp" line="381"/>
         <source>Löschen eines Undo-Punktes</source>
         <translation>Supprimer un point d&apos;annulation</translation>
     </message>
     <message>
-        <location filename="../gui/hdrtimelinedockwidget.cpp" line="382"/>
+        <location filename="../gui/docks/hdrtimelinedockwidget.cpp" line="382"/>
         <source>Soll dieser Undo-Punkt wirklich gelöscht werden?</source>
         <translation>Voulez-vous vraiment supprimer ce point d&apos;annulation ?</translation>
     </message>
     <message>
-        <location filename="../gui/hdrtimelinedockwidget.cpp" line="382"/>
+        <location filename="../gui/docks/hdrtimelinedockwidget.cpp" line="382"/>
         <source>Ja</source>
         <translation>Oui</translation>
     </message>
     <message>
-        <location filename="../gui/hdrtimelinedockwidget.cpp" line="382"/>
+        <location filename="../gui/docks/hdrtimelinedockwidget.cpp" line="382"/>
         <source>Nein</source>
         <translation>Non</translation>
     </message>
     <message>
-        <location filename="../gui/hdrtimelinedockwidget.cpp" line="395"/>
+        <location filename="../gui/docks/hdrtimelinedockwidget.cpp" line="395"/>
         <source>Notiz eintragen</source>
         <translation>Saisir une note</translation>
     </message>
     <message>
-        <location filename="../gui/hdrtimelinedockwidget.cpp" line="395"/>
+        <location filename="../gui/docks/hdrtimelinedockwidget.cpp" line="395"/>
         <source>Geben Sie eine Notiz ein:</source>
         <translation>Saisissez une note :</translation>
     </message>
     <message>
-        <location filename="../gui/hdrtimelinedockwidget.cpp" line="396"/>
+        <location filename="../gui/docks/hdrtimelinedockwidget.cpp" line="396"/>
         <source>Abbrechen</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../gui/hdrtimelinedockwidget.cpp" line="407"/>
+        <location filename="../gui/docks/hdrtimelinedockwidget.cpp" line="407"/>
         <source>Die Notiz konnte nicht gespeichert werden (%1). Der Undo-Punkt behält seinen bisherigen Text.</source>
         <translation>La note n&apos;a pas pu être enregistrée (%1). Le point d&apos;annulation garde son texte précédent.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrtimelinedockwidget.cpp" line="446"/>
+        <location filename="../gui/docks/hdrtimelinedockwidget.cpp" line="446"/>
         <source>Undo-Eintrag</source>
         <translation>point d&apos;annulation</translation>
     </message>
     <message>
-        <location filename="../gui/hdrtimelinedockwidget.cpp" line="446"/>
+        <location filename="../gui/docks/hdrtimelinedockwidget.cpp" line="446"/>
         <source>Undo-Einträge</source>
         <translation>points d&apos;annulation</translation>
     </message>
     <message>
-        <location filename="../gui/hdrtimelinedockwidget.cpp" line="453"/>
+        <location filename="../gui/docks/hdrtimelinedockwidget.cpp" line="453"/>
         <source>verfügbar</source>
         <translation>disponibles</translation>
     </message>
@@ -13016,7 +13016,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>HDRTonemappingListWidget</name>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="326"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_catalogue.cpp" line="326"/>
         <source>hinzufügen</source>
         <translation>ajouter</translation>
     </message>
@@ -13024,27 +13024,27 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>HDRWelcomeWindow</name>
     <message>
-        <location filename="../gui/hdrwelcomewindow.cpp" line="24"/>
+        <location filename="../gui/windows/hdrwelcomewindow.cpp" line="24"/>
         <source>Willkommen</source>
         <translation>Bienvenue</translation>
     </message>
     <message>
-        <location filename="../gui/hdrwelcomewindow.cpp" line="37"/>
+        <location filename="../gui/windows/hdrwelcomewindow.cpp" line="37"/>
         <source>Fenster immer anzeigen</source>
         <translation>Toujours afficher cette fenêtre</translation>
     </message>
     <message>
-        <location filename="../gui/hdrwelcomewindow.cpp" line="38"/>
+        <location filename="../gui/windows/hdrwelcomewindow.cpp" line="38"/>
         <source>tooltip Checkbox immer anzeigen</source>
         <translation>Affiche cette fenêtre à chaque démarrage du programme.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrwelcomewindow.cpp" line="44"/>
+        <location filename="../gui/windows/hdrwelcomewindow.cpp" line="44"/>
         <source>Schließen</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../gui/hdrwelcomewindow.cpp" line="46"/>
+        <location filename="../gui/windows/hdrwelcomewindow.cpp" line="46"/>
         <source>Welcome verlassen</source>
         <translation>Fermer la fenêtre de bienvenue</translation>
     </message>
@@ -15556,10 +15556,10 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Arvello</translation>
     </message>
     <message>
-        <location filename="../gui/addoncommands.cpp" line="36"/>
-        <location filename="../gui/hdraboutwindow.cpp" line="60"/>
-        <location filename="../gui/hdrbenchmarkwindow.cpp" line="321"/>
-        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="168"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="36"/>
+        <location filename="../gui/docks/hdrpresetsdockwidget_gallery.cpp" line="168"/>
+        <location filename="../gui/windows/hdraboutwindow.cpp" line="60"/>
+        <location filename="../gui/windows/hdrbenchmarkwindow.cpp" line="321"/>
         <location filename="../model/imagefileoutput.cpp" line="652"/>
         <location filename="../model/programversion.h" line="43"/>
         <location filename="../model/versioncheck.cpp" line="25"/>
@@ -15571,8 +15571,8 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Nevko</translation>
     </message>
     <message>
-        <location filename="../gui/addoncommands.cpp" line="36"/>
-        <location filename="../gui/hdraboutwindow.cpp" line="61"/>
+        <location filename="../gui/commands/addoncommands.cpp" line="36"/>
+        <location filename="../gui/windows/hdraboutwindow.cpp" line="61"/>
         <location filename="../model/imagefileoutput.cpp" line="654"/>
         <location filename="../model/programversion.h" line="44"/>
         <location filename="../model/versioncheck.cpp" line="26"/>
@@ -15628,8 +15628,8 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Création de l&apos;empilement de mise au point</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="308"/>
-        <location filename="../gui/framestacking.cpp" line="553"/>
+        <location filename="../gui/commands/framestacking.cpp" line="308"/>
+        <location filename="../gui/commands/framestacking.cpp" line="553"/>
         <source>Bildsequenz Stapeln</source>
         <translation>Empiler une séquence d&apos;images</translation>
     </message>
@@ -15729,7 +15729,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Création de la texture</translation>
     </message>
     <message>
-        <location filename="../gui/stencilpainter.cpp" line="627"/>
+        <location filename="../gui/painters/stencilpainter.cpp" line="627"/>
         <source>Neuberechnung</source>
         <translation>Nouveau calcul</translation>
     </message>
@@ -16115,7 +16115,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Zoom aligné après coup</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbenchmarkwindow.cpp" line="311"/>
+        <location filename="../gui/windows/hdrbenchmarkwindow.cpp" line="311"/>
         <source>Megapixel/Sekunde</source>
         <translation>mégapixels/seconde</translation>
     </message>
@@ -16123,62 +16123,62 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>_QListWidget</name>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="575"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editor.cpp" line="575"/>
         <source>aktivieren</source>
         <translation>Activer</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="576"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editor.cpp" line="576"/>
         <source>deaktivieren</source>
         <translation>Désactiver</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="577"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editor.cpp" line="577"/>
         <source>m_pFilterAllActivateAct</source>
         <translation>Activer tous les filtres</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="578"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editor.cpp" line="578"/>
         <source>m_pFilterAllToggleAct</source>
         <translation>Activer jusqu&apos;à celui-ci</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="579"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editor.cpp" line="579"/>
         <source>m_pFilterAllSingleAct</source>
         <translation>Activer uniquement celui-ci</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="580"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editor.cpp" line="580"/>
         <source>m_pFilterAllDeactivateAct</source>
         <translation>Désactiver tous les filtres</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="581"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editor.cpp" line="581"/>
         <source>kopieren</source>
         <translation>Copier</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="582"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editor.cpp" line="582"/>
         <source>zurücksetzen</source>
         <translation>Réinitialiser</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="583"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editor.cpp" line="583"/>
         <source>zum Listenanfang</source>
         <translation>Placer en tête</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="584"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editor.cpp" line="584"/>
         <source>zum Listenende</source>
         <translation>Placer à la fin</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="585"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editor.cpp" line="585"/>
         <source>entfernen</source>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="586"/>
+        <location filename="../gui/docks/hdrpostprocessingdockwidget_editor.cpp" line="586"/>
         <source>alle entfernen</source>
         <translation>Tout supprimer</translation>
     </message>
@@ -16186,7 +16186,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>_QListWidgetWithContextMenu</name>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="202"/>
+        <location filename="../gui/docks/hdroperatordockwidget.cpp" line="202"/>
         <source>zurücksetzen</source>
         <translation>Réinitialiser</translation>
     </message>
@@ -16194,52 +16194,52 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>_QPreviewLabel</name>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="58"/>
+        <location filename="../gui/views/previewlabel.cpp" line="58"/>
         <source>Vorschaubilder werden erzeugt</source>
         <translation>Création des aperçus</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="60"/>
+        <location filename="../gui/views/previewlabel.cpp" line="60"/>
         <source>Galerie wird erstellt</source>
         <translation>Création de la galerie</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="70"/>
+        <location filename="../gui/views/previewlabel.cpp" line="70"/>
         <source>Bitte einen Moment Geduld</source>
         <translation>Veuillez patienter un instant</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="72"/>
+        <location filename="../gui/views/previewlabel.cpp" line="72"/>
         <source>ESC zum abbrechen</source>
         <translation>Échap pour annuler</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="87"/>
+        <location filename="../gui/views/previewlabel.cpp" line="87"/>
         <source>Sekunden</source>
         <translation>secondes</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="90"/>
+        <location filename="../gui/views/previewlabel.cpp" line="90"/>
         <source>Minuten</source>
         <translation>minutes</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="92"/>
+        <location filename="../gui/views/previewlabel.cpp" line="92"/>
         <source>Minute</source>
         <translation>minute</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="95"/>
+        <location filename="../gui/views/previewlabel.cpp" line="95"/>
         <source>verbleibende Berechnungszeit</source>
         <translation>temps de calcul restant</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="100"/>
+        <location filename="../gui/views/previewlabel.cpp" line="100"/>
         <source>Geisterbild Optimierung wird durchgeführt</source>
         <translation>Suppression des images fantômes</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="291"/>
+        <location filename="../gui/views/previewlabel.cpp" line="291"/>
         <source>Leertaste zum stoppen</source>
         <translation>Barre d&apos;espace pour arrêter</translation>
     </message>

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "gui/hdralgorithmbrowser.h"
+#include "gui/windows/hdralgorithmbrowser.h"
 
 namespace {
 

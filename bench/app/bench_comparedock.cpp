@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "gui/comparedockwidget.h"
+#include "gui/docks/comparedockwidget.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/RZ_calc.h"
-#include "gui/hdrexposuredockwidget.h"
+#include "gui/docks/hdrexposuredockwidget.h"
 #include "model/exposure.h"
 #include "model/exposureseries.h"
 #include "tests/shared/exposurefixture.h"

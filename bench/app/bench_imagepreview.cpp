@@ -11,7 +11,7 @@
 #include <QToolBar>
 
 #include "engine/core/RZ_settings.h"
-#include "gui/hdrimagepreview.h"
+#include "gui/views/hdrimagepreview.h"
 
 namespace {
 

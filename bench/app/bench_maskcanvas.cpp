@@ -16,8 +16,8 @@
 
 #include "bench/bench_rows.h"
 #include "bench/bench_support.h"
-#include "gui/sepaimage.h"
-#include "gui/sepawindow.h"
+#include "gui/painters/sepaimage.h"
+#include "gui/painters/sepawindow.h"
 #include "model/sepahost.h"
 #include "model/sepamaskcontainer.h"
 #include "model/sepaimagecontainer.h"

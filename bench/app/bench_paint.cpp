@@ -18,8 +18,8 @@
 #include "bench/app/benchwindow.h"
 #include "bench/bench_support.h"
 #include "engine/core/RZ_settings.h"
-#include "gui/hdrimagepreview.h"
 #include "gui/kit/hdrslider.h"
+#include "gui/views/hdrimagepreview.h"
 #include "model/exposureseries.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <QElapsedTimer>
 
 #include "bench/app/benchwindow.h"
-#include "gui/hdrpostprocessingdockwidget.h"
+#include "gui/docks/hdrpostprocessingdockwidget.h"
 
 namespace {
 

@@ -20,10 +20,10 @@
 #include <vector>
 
 #include "engine/RZ_calc.h"
-#include "gui/hdrpresetgroupbox.h"
-#include "gui/hdrpresetsdockwidget.h"
+#include "gui/docks/hdrpresetgroupbox.h"
+#include "gui/docks/hdrpresetsdockwidget.h"
+#include "gui/docks/presetsdockhost.h"
 #include "gui/kit/hdrexposurelabel.h"
-#include "gui/presetsdockhost.h"
 #include "model/postprocessing.h"
 #include "platform/platform.h"
 #include "tests/shared/photoload.h"

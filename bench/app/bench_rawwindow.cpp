@@ -20,11 +20,11 @@
 #include <vector>
 
 #include "bench/bench_support.h"
-#include "gui/rawmodule.h"
-#include "gui/rawmodulecontrols.h"
-#include "gui/rawmodulecustom.h"
-#include "gui/rawmoduleexposures.h"
-#include "gui/rawmoduleimage.h"
+#include "gui/raw/rawmodule.h"
+#include "gui/raw/rawmodulecontrols.h"
+#include "gui/raw/rawmodulecustom.h"
+#include "gui/raw/rawmoduleexposures.h"
+#include "gui/raw/rawmoduleimage.h"
 #include "model/exposure.h"
 #include "model/exposureseries.h"
 #include "tests/shared/photoload.h"

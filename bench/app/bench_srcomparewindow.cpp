@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "engine/RZ_calc.h"
-#include "gui/srcompareimage.h"
-#include "gui/srcomparewindow.h"
+#include "gui/views/srcompareimage.h"
+#include "gui/windows/srcomparewindow.h"
 
 namespace {
 

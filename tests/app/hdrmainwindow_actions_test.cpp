@@ -8,9 +8,9 @@
 #include <QtTest>
 
 #include "app/hdrmainwindow.h"
-#include "gui/hdrhistogramdockwidget.h"
-#include "gui/hdroptionswindow.h"
+#include "gui/docks/hdrhistogramdockwidget.h"
 #include "gui/kit/GUI_combobox.h"
+#include "gui/windows/hdroptionswindow.h"
 #include "shellwindowsupport.h"
 #include "test_registry.h"
 

@@ -10,9 +10,9 @@
 #include <QImage>
 
 #include "app/hdrmainwindow.h"
-#include "gui/hdrbatchwindow.h"
-#include "gui/hdroptionswindow.h"
-#include "gui/hdrpresetsdockwidget.h"
+#include "gui/windows/hdrbatchwindow.h"
+#include "gui/windows/hdroptionswindow.h"
+#include "gui/docks/hdrpresetsdockwidget.h"
 #include "gui/kit/GUI_lineedit.h"
 #include "apptestsupport.h"
 #include "engine/core/RZ_memory.h"

@@ -8,10 +8,10 @@
 
 #include "app/hdrmainwindow.h"
 #include "engine/core/RZ_settings.h"
-#include "gui/hdroptionswindow.h"
-#include "gui/hdrpostprocessingdockwidget.h"
+#include "gui/docks/hdrpostprocessingdockwidget.h"
 #include "gui/kit/GUI_combobox.h"
 #include "gui/kit/hdrslider.h"
+#include "gui/windows/hdroptionswindow.h"
 #include "model/exposureseries.h"
 #include "model/postprocessing.h"
 #include "shellwindowsupport.h"

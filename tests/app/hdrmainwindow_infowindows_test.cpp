@@ -8,8 +8,8 @@
 
 #include "../gui/guitestsupport.h"
 #include "app/hdrmainwindow.h"
-#include "gui/hdraboutwindow.h"
-#include "gui/hdrwelcomewindow.h"
+#include "gui/windows/hdraboutwindow.h"
+#include "gui/windows/hdrwelcomewindow.h"
 #include "model/hdrstatistic.h"
 #include "shellwindowsupport.h"
 #include "test_registry.h"

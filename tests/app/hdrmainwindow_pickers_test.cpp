@@ -6,9 +6,9 @@
 
 #include "../shared/modalresponder.h"
 #include "app/hdrmainwindow.h"
-#include "gui/hdrgradientwindow.h"
-#include "gui/hdrpositionpicker.h"
-#include "gui/hdrpostprocessingdockwidget.h"
+#include "gui/docks/hdrpostprocessingdockwidget.h"
+#include "gui/windows/hdrgradientwindow.h"
+#include "gui/windows/hdrpositionpicker.h"
 #include "model/operatortypes.h"
 #include "model/postprocessing.h"
 #include "shellwindowsupport.h"

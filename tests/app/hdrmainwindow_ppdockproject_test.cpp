@@ -10,10 +10,10 @@
 
 #include "app/hdrmainwindow.h"
 #include "engine/core/RZ_settings.h"
-#include "gui/hdrpostprocessingdockwidget.h"
+#include "gui/docks/hdrpostprocessingdockwidget.h"
 #include "gui/kit/GUI_combobox.h"
 #include "gui/kit/hdrslider.h"
-#include "gui/stencilpainter.h"
+#include "gui/painters/stencilpainter.h"
 #include "model/exposureseries.h"
 #include "shellwindowsupport.h"
 #include "test_registry.h"

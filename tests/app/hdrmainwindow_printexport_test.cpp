@@ -19,12 +19,12 @@
 #include <cstdlib>
 
 #include "app/hdrmainwindow.h"
-#include "gui/hdrimagepreview.h"
-#include "gui/hdroperatordockwidget.h"
-#include "gui/hdroptionswindow.h"
+#include "gui/docks/hdroperatordockwidget.h"
 #include "gui/kit/GUI_lineedit.h"
 #include "gui/kit/hdrslider.h"
-#include "gui/previewlabel.h"
+#include "gui/views/hdrimagepreview.h"
+#include "gui/views/previewlabel.h"
+#include "gui/windows/hdroptionswindow.h"
 #include "model/exposure.h"
 #include "model/exposureseries.h"
 #include "model/options.h"

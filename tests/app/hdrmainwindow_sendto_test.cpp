@@ -14,9 +14,9 @@
 
 #include "app/hdrmainwindow.h"
 #include "engine/core/RZ_settings.h"
-#include "gui/hdroptionswindow.h"
 #include "gui/kit/GUI_combobox.h"
 #include "gui/kit/GUI_lineedit.h"
+#include "gui/windows/hdroptionswindow.h"
 #include "model/exposureseries.h"
 #include "model/imagefileoutput.h"
 #include "model/options.h"

@@ -15,7 +15,7 @@
 
 #include "app/hdrmainwindow.h"
 #include "apptestsupport.h"
-#include "gui/sequenceplayer.h"
+#include "gui/windows/sequenceplayer.h"
 #include "model/exposureseries.h"
 #include "shellwindowsupport.h"
 #include "test_registry.h"

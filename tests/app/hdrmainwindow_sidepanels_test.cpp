@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "app/hdrmainwindow.h"
-#include "gui/hdroperatordockwidget.h"
-#include "gui/hdrpostprocessingdockwidget.h"
+#include "gui/docks/hdroperatordockwidget.h"
+#include "gui/docks/hdrpostprocessingdockwidget.h"
 #include "gui/kit/GUI_combobox.h"
 #include "gui/kit/hdrslider.h"
-#include "gui/stencilpainter.h"
+#include "gui/painters/stencilpainter.h"
 #include "engine/core/RZ_settings.h"
 #include "model/exposureseries.h"
 #include "model/postprocessing.h"

@@ -11,10 +11,10 @@
 
 #include "app/hdrmainwindow.h"
 #include "apptestsupport.h"
-#include "gui/hdrimagepreview.h"
-#include "gui/hdroperatordockwidget.h"
-#include "gui/hdrpostprocessingdockwidget.h"
+#include "gui/docks/hdroperatordockwidget.h"
+#include "gui/docks/hdrpostprocessingdockwidget.h"
 #include "gui/kit/hdrslider.h"
+#include "gui/views/hdrimagepreview.h"
 #include "model/exposureseries.h"
 #include "model/operatortypes.h"
 #include "model/postprocessing.h"

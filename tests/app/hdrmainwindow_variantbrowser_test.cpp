@@ -7,11 +7,11 @@
 #include <functional>
 
 #include "app/hdrmainwindow.h"
-#include "gui/hdralgorithmbrowser.h"
-#include "gui/hdrpostprocessingdockwidget.h"
+#include "gui/windows/hdralgorithmbrowser.h"
+#include "gui/docks/hdrpostprocessingdockwidget.h"
 #include "gui/kit/GUI_combobox.h"
-#include "gui/hdrpresetgroupbox.h"
-#include "gui/hdrpresetsdockwidget.h"
+#include "gui/docks/hdrpresetgroupbox.h"
+#include "gui/docks/hdrpresetsdockwidget.h"
 #include "model/options.h"
 #include "shellwindowsupport.h"
 #include "test_registry.h"

@@ -11,7 +11,7 @@
 #include "../gui/guitestsupport.h"
 #include "model/options.h"
 #include "model/versioncheck.h"
-#include "gui/hdrwelcomewindow.h"
+#include "gui/windows/hdrwelcomewindow.h"
 #include "platform/desktop.h"
 #include "shellwindowsupport.h"
 #include "test_registry.h"

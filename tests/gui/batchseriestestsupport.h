@@ -13,9 +13,9 @@
 
 #include <memory>
 
-#include "gui/batchwindowhost.h"
-#include "gui/hdrbatchwindow.h"
-#include "gui/hdroperatordockwidget.h"
+#include "gui/docks/hdroperatordockwidget.h"
+#include "gui/windows/batchwindowhost.h"
+#include "gui/windows/hdrbatchwindow.h"
 #include "guitestsupport.h"
 #include "model/exposure.h"
 

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "gui/variantbrowser.h"
+#include "gui/windows/variantbrowser.h"
 
 namespace guitest {
 

@@ -2,7 +2,7 @@
 // Test fakes derive from it and override only what their dock uses.
 #pragma once
 
-#include "gui/dockhost.h"
+#include "gui/docks/dockhost.h"
 
 struct NullDockHost : IDockHost {
     void UpdateHDRForced(bool) override {}

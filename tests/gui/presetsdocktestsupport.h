@@ -16,11 +16,11 @@
 #include <functional>
 #include <memory>
 
-#include "gui/hdrpresetgroupbox.h"
-#include "gui/hdrpresetsdockwidget.h"
+#include "gui/docks/hdrpresetgroupbox.h"
+#include "gui/docks/hdrpresetsdockwidget.h"
+#include "gui/docks/presetsdockhost.h"
 #include "gui/kit/hdrcollapsible.h"
 #include "gui/kit/hdrexposurelabel.h"
-#include "gui/presetsdockhost.h"
 #include "model/addons.h"
 #include "model/postprocessing.h"
 

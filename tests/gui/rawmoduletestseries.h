@@ -3,9 +3,9 @@
 // it lives, and waiting for the window's calculations. Header only.
 #pragma once
 
-#include "gui/rawmodule.h"
-#include "gui/rawmoduleexposures.h"
-#include "gui/rawmoduleimage.h"
+#include "gui/raw/rawmodule.h"
+#include "gui/raw/rawmoduleexposures.h"
+#include "gui/raw/rawmoduleimage.h"
 #include "model/exposure.h"
 #include "model/exposureseries.h"
 #include "../shared/photoload.h"

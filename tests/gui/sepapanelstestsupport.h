@@ -3,8 +3,8 @@
 // interface and answers the model's questions (pictures, paint records, mask colour).
 #pragma once
 
-#include "gui/sepacontrols.h"
-#include "gui/sepawindow.h"
+#include "gui/painters/sepacontrols.h"
+#include "gui/painters/sepawindow.h"
 #include "model/sepahost.h"
 #include "model/sepaimagecontainer.h"
 #include "model/sepamaskcontainer.h"
