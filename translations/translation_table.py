@@ -8,6 +8,8 @@ The sources are German texts or translation keys. Rows:
 french may be None: the French file then gets the English text.
 """
 
+import os
+
 TABLE = {}
 
 
@@ -1190,15 +1192,31 @@ T('Projektdatei fehlt, ist leer oder nicht lesbar:', 'Project file missing, empt
 
 
 # ---- Rows kept in files of their own ----------------------------------------------------------
-# Every translations/tables/*.py holds the rows of one topic, written with the same T, K and C;
-# they are read in name order after the rows above.
-def _load_topic_tables():
+# Every translations/tables/*.py holds the texts of one window or subsystem, written with the
+# same T, K and C; they are read in name order after the rows above and win over them. Two
+# tables that translate one text differently are an error: which of them won would hang on
+# the file names, so renaming a table could change a translation unseen.
+def load_topic_tables(folder):
     import glob
     import os
-    folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "tables")
+    owner = {}
+
+    def checked(add, key_of, path):
+        def row(*args):
+            key = key_of(*args)
+            add(*args)
+            first = owner.setdefault(key, (path, TABLE[key]))
+            if first[1] != TABLE[key]:
+                raise ValueError("%s and %s translate %r differently"
+                                 % (os.path.basename(first[0]), os.path.basename(path), key))
+        return row
+
     for path in sorted(glob.glob(os.path.join(folder, "*.py"))):
+        rows = {"T": checked(T, lambda source, *_: source, path),
+                "K": checked(K, lambda key, *_: key, path),
+                "C": checked(C, lambda context, source, *_: (context, source), path)}
         with open(path, encoding="utf-8") as f:
-            exec(compile(f.read(), path, "exec"), {"T": T, "K": K, "C": C})
+            exec(compile(f.read(), path, "exec"), rows)
 
 
-_load_topic_tables()
+load_topic_tables(os.path.join(os.path.dirname(os.path.abspath(__file__)), "tables"))

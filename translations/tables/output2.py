@@ -23,8 +23,6 @@ T("Tiefenkarte speichern", "Save depth map", "Enregistrer la carte de profondeur
 T("Tiefenkarte wird gespeichert", "Saving the depth map", "Enregistrement de la carte de profondeur")
 T("Maske speichern", "Save mask", "Enregistrer le masque")
 T("Maske wird gespeichert", "Saving the mask", "Enregistrement du masque")
-T("Nicht genug RAM zum Speichern verfügbar.", "Not enough RAM available for saving.",
-  "Pas assez de RAM disponible pour l'enregistrement.")
 
 # ---- Printing ---------------------------------------------------------------------------------
 T("Druck wird vorbereitet", "Preparing the print", "Préparation de l'impression")
