@@ -1,6 +1,7 @@
 # -*- coding: utf-8 -*-
 # Batch window: groups, rows, grouping modes, file kinds, output formats, buttons, status
-# lines, the resort-only controls, the run's progress line and every tooltip.
+# lines, the resort-only controls, the run's progress line and every tooltip; the preview pass,
+# the run and resort pass and their progress messages.
 W = "HDRBatchWindow"
 for _source, _en, _fr in (
         ("Stapelverarbeitung", "Batch processing", "Traitement par lots"),
@@ -183,3 +184,46 @@ for _key, _de, _en, _fr in (
          "Une série trouvée. Cliquez sur les images pour les choisir ; un double-clic sur l'aperçu ouvre la série."),
 ):
     C(E, _key, _de, _en, _fr)
+
+# Batch window: the status lines of the preview pass.
+for _source, _en, _fr in (
+        ("Previews der gefundenen Bildsequenzen werden erzeugt...",
+         "Creating previews of the image sequences found...",
+         "Création des aperçus des séquences d'images trouvées..."),
+        ("Bildsequenzen anpassen oder Berechnung starten",
+         "Adjust the image sequences or start the calculation",
+         "Ajustez les séquences d'images ou lancez le calcul"),
+        ("Bildersuche abgeschlossen", "Image search finished", "Recherche d'images terminée"),
+):
+    C("HDRBatchWindow", _source, _source, _en, _fr)
+
+# The batch run's progress messages and the resort pass's closing line.
+for _context, _source, _en, _fr in (
+        ("HDRBatchWindow", "Zu wenig Arbeitsspeicher", "Not enough memory", "Mémoire insuffisante"),
+        ("HDRBatchWindow", "Speichere", "Saving", "Enregistrement de"),
+        ("HDRBatchWindow", "Umsortieren abgeschlossen: %1 Dateien kopiert, %2 übersprungen",
+         "Resorting finished: %1 files copied, %2 skipped",
+         "Tri terminé : %1 fichiers copiés, %2 ignorés"),
+        ("HDRBatchExposureWidget", "Focus Berechnung", "Focus calculation", "Calcul de la mise au point"),
+        ("HDRBatchExposureWidget", "Post Processing", "Post-processing", "Post-traitement"),
+        ("HDRBatchExposureWidget", "Belichtungsreihe konnte nicht geladen werden.",
+         "The exposure series could not be loaded.", "La série d'expositions n'a pas pu être chargée."),
+):
+    C(_context, _source, _source, _en, _fr)
+
+# The batch window's run and resort pass: the stop button, the marks and status lines of a
+# run, and the refusal while one goes.
+for _source, _de, _en, _fr in (
+        ("Stopp", "Stopp", "Stop", "Arrêter"),
+        ("Wird abgebrochen", "Wird abgebrochen", "Cancelling", "Annulation en cours"),
+        ("wird berechnet...", "wird berechnet...", "calculating...", "calcul en cours..."),
+        ("Progress Stapelverarbeitung starten", "Stapelverarbeitung wird gestartet",
+         "Starting the batch", "Démarrage du traitement par lots"),
+        ("Dateien werden umsortiert...", "Dateien werden umsortiert...", "Re-sorting files...",
+         "Tri des fichiers en cours..."),
+        ("Die Stapelverarbeitung läuft noch. Bitte zuerst stoppen.",
+         "Die Stapelverarbeitung läuft noch. Bitte zuerst stoppen.",
+         "The batch is still running. Please stop it first.",
+         "Le traitement par lots est encore en cours. Veuillez d'abord l'arrêter."),
+):
+    C("HDRBatchWindow", _source, _de, _en, _fr)

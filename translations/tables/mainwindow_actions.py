@@ -1,4 +1,6 @@
-# Main window actions (their texts are marked with the window's own macro).
+# -*- coding: utf-8 -*-
+# Main window actions (their texts are marked with the window's own macro) and the progress
+# titles of the tool windows they open.
 T("Startseite", "Start page", "Page d'accueil")
 T("Projekt öffnen...", "Open project...", "Ouvrir un projet...")
 T("Beispiel laden", "Load example", "Charger un exemple")
@@ -75,3 +77,8 @@ T("stop:0 #3f3f3f, stop:1 #bf7f3f", "stop:0 #3f3f3f, stop:1 #bf7f3f", "stop:0 #3
 T("stop:0 #3f3f3f, stop:1 #3f9fdf", "stop:0 #3f3f3f, stop:1 #3f9fdf", "stop:0 #3f3f3f, stop:1 #3f9fdf")
 T("stop:0 #3f3f3f, stop:1 #3f3f9f", "stop:0 #3f3f3f, stop:1 #3f3f9f", "stop:0 #3f3f3f, stop:1 #3f3f9f")
 T("stop:0 #3f3f3f, stop:1 #9f3fbf", "stop:0 #3f3f3f, stop:1 #9f3fbf", "stop:0 #3f3f3f, stop:1 #9f3fbf")
+
+# Tool-window launchers of the main window: progress titles.
+C("ProgressWindowTitle", "Focus-Stacking Erzeugung", "Focus-Stacking Erzeugung", "Creating the focus stack",
+  "Création de l'empilement de mise au point")
+C("ProgressWindowTitle", "RAW-Entwicklung", "RAW-Entwicklung", "RAW development", "Développement RAW")

@@ -1,6 +1,7 @@
 # -*- coding: utf-8 -*-
 # Presets dock: preset tiles, filters and search, project state, copy, export and import;
-# the categories, names and search tags of the shipped presets.
+# the categories, names and search tags of the shipped presets; the preset tile of the
+# calculation slots.
 
 # ---- Tiles ------------------------------------------------------------------------------------
 T("Favourit", "Favourite", "Favori")
@@ -130,3 +131,8 @@ C("PPPresetCategory", "Tiefe, Unschärfe", "Tiefe, Unschärfe", "Depth, blur", "
 C("PPPresetCategory", "Himmel, klar", "Himmel, klar", "Sky, clear", "Ciel, clair")
 C("PPPresetCategory", "Leuchten, weich", "Leuchten, weich", "Glow, soft", "Lueur, douce")
 C("PPPresetCategory", "Leuchten, Traum", "Leuchten, Traum", "Glow, dream", "Lueur, rêve")
+
+# Main window: the preset tile the calculation slots render (reset and save buttons).
+
+T("Zurücksetzen", "Reset", "Réinitialiser")
+T("Einstellungen speichern", "Save settings", "Enregistrer les réglages")

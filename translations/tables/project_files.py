@@ -1,5 +1,6 @@
 # -*- coding: utf-8 -*-
-# Project files: opening, new project, the close question, examples and undo points.
+# Project files: saving, opening, new project, the close question, examples and undo points;
+# projects checked whole before the open work closes, empty projects.
 
 T("Projekt nicht gespeichert. Speichern?", "Project not saved. Save it?",
   "Projet non enregistré. L'enregistrer ?")
@@ -16,3 +17,29 @@ T("Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wol
   "cleaned up automatically?",
   "Il ne reste que peu d'espace pour d'autres points d'annulation. Voulez-vous que les points "
   "d'annulation soient nettoyés automatiquement ?")
+
+# Project files: saving, opening, examples and undo points.
+
+T("konnte nicht erstellt werden", "could not be created", "n'a pas pu être créé")
+T("Projekt speichern", "Save project", "Enregistrer le projet")
+T("Projekt überschreiben nicht nöglich", "Project cannot be overwritten",
+  "Impossible d'écraser le projet")
+T("Beispielprojekte können nicht überschrieben werden.",
+  "Example projects cannot be overwritten.",
+  "Les projets d'exemple ne peuvent pas être écrasés.")
+T("MyProject", "MyProject", "MonProjet")
+
+# Projects checked whole before the open work closes; empty projects.
+
+T("Die Angaben zu den Bilddaten in der Projektdatei sind beschädigt",
+  "The picture data entries of the project file are damaged",
+  "Les indications sur les données d'image du fichier de projet sont endommagées")
+T("Das Projekt enthält keine Bilder.",
+  "The project contains no images.",
+  "Le projet ne contient aucune image.")
+T("Das Projekt kann nicht geöffnet werden:",
+  "The project cannot be opened:",
+  "Impossible d'ouvrir le projet :")
+T("Projekt wird geprüft",
+  "Checking the project",
+  "Vérification du projet")
