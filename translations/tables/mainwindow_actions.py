@@ -54,30 +54,6 @@ T("Fontsize 1", "Font size 1", "Taille de police 1")
 T("Fontsize 2", "Font size 2", "Taille de police 2")
 T("Fontsize 3", "Font size 3", "Taille de police 3")
 
-# Slider gradients of the post-processing operators: looked up like the other texts of the
-# definitions file, they translate to themselves.
-T("stop:0 #0f0f0f, stop:1 #efefef", "stop:0 #0f0f0f, stop:1 #efefef", "stop:0 #0f0f0f, stop:1 #efefef")
-T("stop:0 #ffffff, stop:1 #7f7f7f", "stop:0 #ffffff, stop:1 #7f7f7f", "stop:0 #ffffff, stop:1 #7f7f7f")
-T("stop:0 #7f7f7f, stop:1 #ffffff", "stop:0 #7f7f7f, stop:1 #ffffff", "stop:0 #7f7f7f, stop:1 #ffffff")
-T("stop:0 #3f3f3f, stop:1 #bfbfbf", "stop:0 #3f3f3f, stop:1 #bfbfbf", "stop:0 #3f3f3f, stop:1 #bfbfbf")
-T("stop:0 #3f3f3f, stop:0.5 #7f7f7f, stop:1 #bfbfbf", "stop:0 #3f3f3f, stop:0.5 #7f7f7f, stop:1 #bfbfbf", "stop:0 #3f3f3f, stop:0.5 #7f7f7f, stop:1 #bfbfbf")
-T("stop:0 #3f3f3f, stop:1 #3fbfbf", "stop:0 #3f3f3f, stop:1 #3fbfbf", "stop:0 #3f3f3f, stop:1 #3fbfbf")
-T("stop:0 #3f3f3f, stop:1 #bf3fbf", "stop:0 #3f3f3f, stop:1 #bf3fbf", "stop:0 #3f3f3f, stop:1 #bf3fbf")
-T("stop:0 #3f3f3f, stop:1 #bfbf3f", "stop:0 #3f3f3f, stop:1 #bfbf3f", "stop:0 #3f3f3f, stop:1 #bfbf3f")
-T("stop:0 #3f3f3f, stop:1 #bf3f3f", "stop:0 #3f3f3f, stop:1 #bf3f3f", "stop:0 #3f3f3f, stop:1 #bf3f3f")
-T("stop:0 #3f3f3f, stop:1 #3fbf3f", "stop:0 #3f3f3f, stop:1 #3fbf3f", "stop:0 #3f3f3f, stop:1 #3fbf3f")
-T("stop:0 #3f3f3f, stop:1 #3f3fbf", "stop:0 #3f3f3f, stop:1 #3f3fbf", "stop:0 #3f3f3f, stop:1 #3f3fbf")
-T("stop:0 #3f3f3f, stop:1 #7f3fbf", "stop:0 #3f3f3f, stop:1 #7f3fbf", "stop:0 #3f3f3f, stop:1 #7f3fbf")
-T("stop:0 #ff0000, stop:0.17 #ffff00, stop:0.33 #00ff00, stop:0.5 #00ffff, stop:0.67 #0000ff, stop:0.83 #ff00ff, stop:1 #ff0000", "stop:0 #ff0000, stop:0.17 #ffff00, stop:0.33 #00ff00, stop:0.5 #00ffff, stop:0.67 #0000ff, stop:0.83 #ff00ff, stop:1 #ff0000", "stop:0 #ff0000, stop:0.17 #ffff00, stop:0.33 #00ff00, stop:0.5 #00ffff, stop:0.67 #0000ff, stop:0.83 #ff00ff, stop:1 #ff0000")
-T("stop:0 #7f9fff, stop:0.37 #ffffff, stop:1 #ffaf5f", "stop:0 #7f9fff, stop:0.37 #ffffff, stop:1 #ffaf5f", "stop:0 #7f9fff, stop:0.37 #ffffff, stop:1 #ffaf5f")
-T("stop:0 #3fbfbf, stop:0.5 #7f7f7f, stop:1 #bf3f3f", "stop:0 #3fbfbf, stop:0.5 #7f7f7f, stop:1 #bf3f3f", "stop:0 #3fbfbf, stop:0.5 #7f7f7f, stop:1 #bf3f3f")
-T("stop:0 #bf3fbf, stop:0.5 #7f7f7f, stop:1 #3fbf3f", "stop:0 #bf3fbf, stop:0.5 #7f7f7f, stop:1 #3fbf3f", "stop:0 #bf3fbf, stop:0.5 #7f7f7f, stop:1 #3fbf3f")
-T("stop:0 #bfbf3f, stop:0.5 #7f7f7f, stop:1 #3f3fbf", "stop:0 #bfbf3f, stop:0.5 #7f7f7f, stop:1 #3f3fbf", "stop:0 #bfbf3f, stop:0.5 #7f7f7f, stop:1 #3f3fbf")
-T("stop:0 #3f3f3f, stop:1 #bf7f3f", "stop:0 #3f3f3f, stop:1 #bf7f3f", "stop:0 #3f3f3f, stop:1 #bf7f3f")
-T("stop:0 #3f3f3f, stop:1 #3f9fdf", "stop:0 #3f3f3f, stop:1 #3f9fdf", "stop:0 #3f3f3f, stop:1 #3f9fdf")
-T("stop:0 #3f3f3f, stop:1 #3f3f9f", "stop:0 #3f3f3f, stop:1 #3f3f9f", "stop:0 #3f3f3f, stop:1 #3f3f9f")
-T("stop:0 #3f3f3f, stop:1 #9f3fbf", "stop:0 #3f3f3f, stop:1 #9f3fbf", "stop:0 #3f3f3f, stop:1 #9f3fbf")
-
 # Tool-window launchers of the main window: progress titles.
 C("ProgressWindowTitle", "Focus-Stacking Erzeugung", "Focus-Stacking Erzeugung", "Creating the focus stack",
   "Création de l'empilement de mise au point")

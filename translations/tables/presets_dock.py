@@ -136,3 +136,32 @@ C("PPPresetCategory", "Leuchten, Traum", "Leuchten, Traum", "Glow, dream", "Lueu
 
 T("Zurücksetzen", "Reset", "Réinitialiser")
 T("Einstellungen speichern", "Save settings", "Enregistrer les réglages")
+
+# ---- Preset browser ---------------------------------------------------------------------------
+T("Leere Auswahl", "Empty selection", "Sélection vide")
+T("Aktuell sind keine Voreinstellungen ausgewählt", "No presets are selected at the moment",
+  "Aucun préréglage n'est sélectionné pour le moment")
+T("Viele Bilder zur Berechnung", "Many pictures to compute", "Beaucoup d'images à calculer")
+T("Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich berechnen lassen?",
+  "A great many presets are active for the browser at the moment. Do you really want to compute them all?",
+  "Un très grand nombre de préréglages sont actifs pour le navigateur. Voulez-vous vraiment tous les calculer ?")
+
+# ---- Preset gallery -----------------------------------------------------------------------
+K("Gallery", "Galerie", "Gallery", "Galerie")
+K("Focus Fusion", "Fokus-Fusion", "Focus fusion", "Fusion de mise au point")
+T("Kamera", "Camera", "Appareil photo")
+T("Erstellt mit", "Created with", "Créé avec")
+T("Galerie", "Gallery", "Galerie")
+T("Vorschaumodus?", "Preview mode?", "Mode aperçu ?")
+T("Soll die Gallerie in der Vorschaugröße erzeugt werden?", "Create the gallery at preview size?",
+  "Créer la galerie à la taille de l'aperçu ?")
+T("Speicherpfad auswählen", "Choose the folder", "Choisir le dossier")
+T("Berechnung abbrechen?", "Stop the calculation?", "Arrêter le calcul ?")
+T("Soll die Berechnung der Galerie wirklich abgebrochen werden?", "Do you really want to stop creating the gallery?",
+  "Voulez-vous vraiment arrêter la création de la galerie ?")
+T("Das Bild konnte nicht geschrieben werden:", "The picture could not be written:",
+  "L'image n'a pas pu être enregistrée :")
+T("Der Ordner konnte nicht angelegt werden:", "The folder could not be created:",
+  "Le dossier n'a pas pu être créé :")
+T("Die Galerie-Seite konnte nicht geschrieben werden:", "The gallery page could not be written:",
+  "La page de la galerie n'a pas pu être enregistrée :")

@@ -1,5 +1,5 @@
 # -*- coding: utf-8 -*-
-# Undo timeline, info, histogram and EXIF docks.
+# Undo timeline dock: its points, notes and buttons.
 
 # ---- Undo timeline --------------------------------------------------------------------------
 K("tooltip Timeline-Punkt einladen",
@@ -32,28 +32,3 @@ T("Die Undo-Ordner konnten nicht vollständig neu nummeriert werden. Es werden n
 T("Die Notiz konnte nicht gespeichert werden (%1). Der Undo-Punkt behält seinen bisherigen Text.",
   "The note could not be saved (%1). The undo point keeps its previous text.",
   "La note n'a pas pu être enregistrée (%1). Le point d'annulation garde son texte précédent.")
-
-# ---- Histogram dock -------------------------------------------------------------------------
-T("Luminanz", "Luminance", "Luminance")
-C("HDRHistogramDockWidget", "R", "R", "R", "R")
-C("HDRHistogramDockWidget", "G", "G", "G", "V")
-C("HDRHistogramDockWidget", "B", "B", "B", "B")
-T("kumulativ", "cumulative", "cumulatif")
-K("tooltip Histogramm Luminanz", "Zeigt die Verteilung der Helligkeit",
-  "Shows the distribution of the brightness", "Affiche la répartition de la luminosité")
-K("tooltip Histogramm Rotanteil", "Zeigt die Verteilung des Rotanteils",
-  "Shows the distribution of the red channel", "Affiche la répartition du canal rouge")
-K("tooltip Histogramm Grünanteil", "Zeigt die Verteilung des Grünanteils",
-  "Shows the distribution of the green channel", "Affiche la répartition du canal vert")
-K("tooltip Histogramm Blauanteil", "Zeigt die Verteilung des Blauanteils",
-  "Shows the distribution of the blue channel", "Affiche la répartition du canal bleu")
-K("tooltip Histogramm kumulativ", "Zeigt die Kurven aufsummiert von dunkel nach hell",
-  "Shows the curves summed up from dark to light", "Affiche les courbes cumulées du sombre au clair")
-
-# ---- EXIF dock: the map service that opens is OpenStreetMap ----------------------------------
-K("GPS auf Google Maps öffnen", "GPS-Position in OpenStreetMap öffnen", "Open GPS position in OpenStreetMap",
-  "Ouvrir la position GPS dans OpenStreetMap")
-K("tooltip GPS auf Google Maps öffnen",
-  "Öffnet die Karte von OpenStreetMap im Webbrowser an dem Ort, an dem das Masterbild aufgenommen wurde",
-  "Opens the OpenStreetMap map in the web browser at the place where the master image was taken",
-  "Ouvre la carte OpenStreetMap dans le navigateur à l'endroit où l'image maîtresse a été prise")

@@ -17,12 +17,3 @@ K("tooltip VariantenBrowser schließen",
   "Schließt den Browser, ohne eine Variante zu übernehmen.",
   "Closes the browser without applying a variant.",
   "Ferme le navigateur sans appliquer de variante.")
-
-# ---- Preset browser ---------------------------------------------------------------------------
-T("Leere Auswahl", "Empty selection", "Sélection vide")
-T("Aktuell sind keine Voreinstellungen ausgewählt", "No presets are selected at the moment",
-  "Aucun préréglage n'est sélectionné pour le moment")
-T("Viele Bilder zur Berechnung", "Many pictures to compute", "Beaucoup d'images à calculer")
-T("Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich berechnen lassen?",
-  "A great many presets are active for the browser at the moment. Do you really want to compute them all?",
-  "Un très grand nombre de préréglages sont actifs pour le navigateur. Voulez-vous vraiment tous les calculer ?")
