@@ -1,5 +1,6 @@
 # -*- coding: utf-8 -*-
-# Main-window workflow III: the history of results, source geometry and weight painting.
+# Main-window workflow: the history of results, source geometry, weight painting and the
+# weight-painting tool bar.
 C("ProgressWindowTitle", "Verlauf aktualisieren", "Verlauf aktualisieren", "Updating history",
   "Mise à jour de l'historique")
 C("ProgressWindowTitle", "Bilddaten werden gedreht", "Bilddaten werden gedreht", "Rotating image data",
@@ -50,3 +51,16 @@ T("Sollen die aktuellen Gewichte wirklich gelöscht und durch eine automatische 
 T("Nicht genug Arbeitsspeicher für einen Teil des Pinselstrichs. Die Gewichtung wurde dort nicht verändert.",
   "Not enough memory for part of the brush stroke. The weight was not changed there.",
   "Mémoire insuffisante pour une partie du coup de pinceau. La pondération n'y a pas été modifiée.")
+
+# ---- Weight painting (tool bar) ---------------------------------------------------------------
+T("Gewichtung Rot malen", "Paint red weight", "Peindre le poids rouge")
+T("Gewichtung Grün malen", "Paint green weight", "Peindre le poids vert")
+T("Gewichtung Blau malen", "Paint blue weight", "Peindre le poids bleu")
+T("Pinsel", "Brush", "Pinceau")
+T("Stempel", "Stamp", "Tampon")
+T("Weichzeichner", "Soften", "Adoucir")
+T("Glätten", "Flatten", "Aplanir")
+T("Radiergummi", "Eraser", "Gomme")
+T("Pinsel verkleinern", "Smaller brush", "Pinceau plus petit")
+T("Pinsel vergrößern", "Larger brush", "Pinceau plus grand")
+T("Alle Gewichtungen löschen", "Clear all weights", "Effacer tous les poids")

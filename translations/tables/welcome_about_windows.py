@@ -1,5 +1,5 @@
 # -*- coding: utf-8 -*-
-# Welcome and about windows.
+# Welcome and about windows, and the welcome text of the start screen.
 
 # ---- Welcome window -----------------------------------------------------------------------
 K("tooltip Checkbox immer anzeigen", "Zeigt dieses Fenster bei jedem Programmstart.",
@@ -66,3 +66,49 @@ K("About License Liste",
       source="code source :", **{"or": "ou"}, icons="Icônes",
       icons_text="dessinées pour Nevko (thèmes d'icônes « nevko » et « silk ») et partie du programme ; "
                  "lorsque le thème d'icônes du bureau fournit une icône, la licence de ce thème s'applique."))
+
+# ---- Start screen -------------------------------------------------------------------------
+# The welcome text of the start screen: an HTML page kept in the translation files. The
+# window replaces "startup.png" by the start-up picture's name, the Windows-style picture
+# folder by "../images/" and CODE_HOMEPAGEURL by the homepage address of the link file.
+_WELCOME = (
+    '<html><body>'
+    '<table width="100%" cellpadding="12"><tr><td align="center">'
+    '<img src="images\\startup.png"></td></tr></table>'
+    '<h2 align="center">{title}</h2>'
+    '<p align="center">{intro}</p>'
+    '<table align="center" cellpadding="6">'
+    '<tr><td><b>{load}</b></td><td>{load_text}</td></tr>'
+    '<tr><td><b>{project}</b></td><td>{project_text}</td></tr>'
+    '<tr><td><b>{browser}</b></td><td>{browser_text}</td></tr>'
+    '<tr><td><b>{batch}</b></td><td>{batch_text}</td></tr>'
+    '</table>'
+    '<p align="center"><a href="CODE_HOMEPAGEURL">CODE_HOMEPAGEURL</a></p>'
+    '</body></html>')
+
+K("Nevko Arvello Start",
+  _WELCOME.format(
+      title="Willkommen bei Nevko Arvello",
+      intro="Nevko vereint eine Serie von Fotos einer Szene zu einem Bild: durchgehend scharf "
+            "(Focus-Stacking) oder mit Zeichnung in Lichtern und Schatten (Belichtungsfusion).",
+      load="Bildsequenz laden...", load_text="Fotos einer Serie öffnen, ausrichten und verrechnen.",
+      project="Projekt öffnen...", project_text="Eine gespeicherte Arbeit mit allen Einstellungen fortsetzen.",
+      browser="Bildsequenz-Browser...", browser_text="Einen Ordner durchsehen und Serien darin finden.",
+      batch="Stapelverarbeitung...", batch_text="Alle Serien eines Ordners unbeaufsichtigt verarbeiten."),
+  _WELCOME.format(
+      title="Welcome to Nevko Arvello",
+      intro="Nevko merges a series of photos of one scene into one picture: sharp throughout "
+            "(focus stacking) or with detail in highlights and shadows (exposure fusion).",
+      load="Load image sequence...", load_text="Open the photos of a series, align and merge them.",
+      project="Open project...", project_text="Continue saved work with all its settings.",
+      browser="Image sequence browser...", browser_text="Look through a folder and find the series in it.",
+      batch="Batch processing...", batch_text="Process every series of a folder unattended."),
+  _WELCOME.format(
+      title="Bienvenue dans Nevko Arvello",
+      intro="Nevko réunit une série de photos d'une même scène en une seule image : nette de bout "
+            "en bout (empilement de mise au point) ou détaillée dans les hautes lumières et les "
+            "ombres (fusion d'expositions).",
+      load="Charger une séquence d'images...", load_text="Ouvrir les photos d'une série, les aligner et les fusionner.",
+      project="Ouvrir un projet...", project_text="Reprendre un travail enregistré avec tous ses réglages.",
+      browser="Navigateur de séquences...", browser_text="Parcourir un dossier et y trouver les séries.",
+      batch="Traitement par lots...", batch_text="Traiter sans surveillance toutes les séries d'un dossier."))

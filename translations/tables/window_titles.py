@@ -1,0 +1,26 @@
+# -*- coding: utf-8 -*-
+# Titles of the docks, tool windows and views the main window opens.
+
+# ---- Docks, tool windows and views (their titles) ----------------------------------------------
+T("Compare Window", "Compare window", "Fenêtre de comparaison")
+T("Raw Adjust Window", "RAW adjustment", "Réglage RAW")
+T("Sequence Player", "Sequence player", "Lecteur de séquence")
+T("Stencil Painter", "Stencil retouch", "Retouche au tampon")
+T("Über Nevko Arvello", "About Nevko Arvello", "À propos de Nevko Arvello")
+T("Varianten-Browser", "Variant browser", "Navigateur de variantes")
+T("Stapelverarbeitung", "Batch processing", "Traitement par lots")
+T("Bildsequenz-Browser", "Image sequence browser", "Navigateur de séquences d'images")
+K("Benchmark Window Title", "Benchmark", "Benchmark", "Banc d'essai")
+T("Select a Gradient Preset", "Select a gradient preset", "Choisir un dégradé prédéfini")
+T("History Viewer", "History", "Historique")
+T("Vorschaumodus an/aus", "Preview mode on/off", "Mode aperçu activé/désactivé")
+T("Originalgröße", "Actual size", "Taille réelle")
+T("passende Größe", "Fit to window", "Ajuster à la fenêtre")
+T("Zusatzfunktionen ein-/ausblenden", "Show/hide additional functions", "Afficher/masquer les fonctions supplémentaires")
+T("Panorama Viewer", "Panorama viewer", "Visionneuse panoramique")
+T("Voreinstellungen kombinieren", "Combine presets", "Combiner des préréglages")
+K("Rawformat Window Title", "Unterstützte RAW-Kameras", "Supported RAW cameras", "Appareils RAW pris en charge")
+K("Shortcut Window Title", "Tastenkürzel", "Keyboard shortcuts", "Raccourcis clavier")
+T("Interface Stil anpassen", "Adjust interface style", "Adapter le style de l'interface")
+T("Select a TMStyle Preset", "Select a tone-mapping style preset", "Choisir un style de tone mapping prédéfini")
+T("Willkommen", "Welcome", "Bienvenue")
