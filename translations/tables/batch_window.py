@@ -227,3 +227,7 @@ for _source, _de, _en, _fr in (
          "Le traitement par lots est encore en cours. Veuillez d'abord l'arrêter."),
 ):
     C("HDRBatchWindow", _source, _de, _en, _fr)
+
+# The window's titles.
+T("Stapelverarbeitung", "Batch processing", "Traitement par lots")
+T("Bildsequenz-Browser", "Image sequence browser", "Navigateur de séquences d'images")

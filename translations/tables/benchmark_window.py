@@ -15,3 +15,6 @@ C("Benchmark", "Licht-Tuner", "Licht-Tuner", "Light tuner", "Réglage de la lumi
 C("Benchmark", "Ihr Ergebnis", "Ihr Ergebnis", "Your result", "Votre résultat")
 C("Benchmark", "Marks", "Punkte", "Marks", "Points")
 C("Statistic", "Megapixel/Sekunde", "Megapixel/Sekunde", "megapixels/second", "mégapixels/seconde")
+
+# The window's title.
+K("Benchmark Window Title", "Benchmark", "Benchmark", "Banc d'essai")

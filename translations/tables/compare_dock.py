@@ -33,3 +33,6 @@ K("tooltip Compare Window Luminance Thresholds",
   "Unterer und oberer Schwellwert der Helligkeit. Ziehen Sie die Marken; ein Doppelklick setzt eine Marke zurück.",
   "Lower and upper luminance threshold. Drag the marks; a double click resets a mark.",
   "Seuils de luminance inférieur et supérieur. Faites glisser les repères ; un double-clic réinitialise un repère.")
+
+# The window's title.
+T("Compare Window", "Compare window", "Fenêtre de comparaison")

@@ -36,3 +36,6 @@ T("Auflösung", "Resolution", "Résolution")
 T("Focus-Stack mit %1 Bildern", "Focus stack of %1 images", "Empilement de mise au point de %1 images")
 T("Kameradaten", "Camera data", "Données de l'appareil")
 T("Hinzugefügt", "Added", "Ajouté")
+
+# The window's title.
+T("History Viewer", "History", "Historique")

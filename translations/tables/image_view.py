@@ -64,3 +64,9 @@ C(L, "Minute", "Minute", "minute", "minute")
 C(L, "Geisterbild Optimierung wird durchgeführt", "Geisterbild Optimierung wird durchgeführt",
   "Removing ghosts", "Suppression des images fantômes")
 C(L, "Leertaste zum stoppen", "Leertaste zum stoppen", "Space bar to stop", "Barre d'espace pour arrêter")
+
+# The view's buttons: preview mode, zoom and the additional functions.
+T("Vorschaumodus an/aus", "Preview mode on/off", "Mode aperçu activé/désactivé")
+T("Originalgröße", "Actual size", "Taille réelle")
+T("passende Größe", "Fit to window", "Ajuster à la fenêtre")
+T("Zusatzfunktionen ein-/ausblenden", "Show/hide additional functions", "Afficher/masquer les fonctions supplémentaires")

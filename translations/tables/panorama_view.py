@@ -16,3 +16,6 @@ K("tooltip Panoramaview verlassen", "Den Panorama-Betrachter schließen", "Close
   "Fermer la visionneuse de panorama")
 T("Die Einstellungen konnten nicht gespeichert werden:", "The settings could not be saved:",
   "Impossible d'enregistrer les réglages :")
+
+# The window's title.
+T("Panorama Viewer", "Panorama viewer", "Visionneuse panoramique")

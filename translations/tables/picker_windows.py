@@ -12,3 +12,7 @@ K("TMStyle 3 Name", "Kräftig", "Vivid", "Vif")
 K("TMStyle 4 Name", "Dramatisch", "Dramatic", "Dramatique")
 K("TMStyle 5 Name", "Surreal", "Surreal", "Surréaliste")
 K("Tooltip TMStyleButtonPreset auswählen", "Diesen Stil wählen.", "Choose this style.", "Choisir ce style.")
+
+# The windows' titles.
+T("Select a Gradient Preset", "Select a gradient preset", "Choisir un dégradé prédéfini")
+T("Select a TMStyle Preset", "Select a tone-mapping style preset", "Choisir un style de tone mapping prédéfini")

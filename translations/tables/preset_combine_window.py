@@ -28,3 +28,6 @@ K("HDRPresetCombineWindow Addition",
   "<h3>Combiner des préréglages</h3><p>Choisissez deux préréglages A et B. La combinaison contient tous les "
   "effets de A dans leur ordre, puis tous les effets de B. « Combiner » l'enregistre sous le nom de votre "
   "choix comme nouveau préréglage utilisateur.</p>")
+
+# The window's title.
+T("Voreinstellungen kombinieren", "Combine presets", "Combiner des préréglages")

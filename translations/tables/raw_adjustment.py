@@ -579,3 +579,6 @@ for _key, _de, _en, _fr in (
 T("Sollen alle Einstellungen auf Standardwerte zurückgesetzt werden?",
   "Reset all settings to their default values?",
   "Réinitialiser tous les réglages à leurs valeurs par défaut ?")
+
+# The window's title.
+T("Raw Adjust Window", "RAW adjustment", "Réglage RAW")

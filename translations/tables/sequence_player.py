@@ -34,3 +34,6 @@ K("tooltip Sequence Player Window Defaults", "Standardwerte wiederherstellen (di
   "Restore the defaults (the position stays)", "Rétablir les valeurs par défaut (la position est conservée)")
 K("tooltip Sequence Player Window Close", "Den Bildsequenz-Player schließen", "Close the sequence player",
   "Fermer le lecteur de séquence")
+
+# The window's title.
+T("Sequence Player", "Sequence player", "Lecteur de séquence")

@@ -159,3 +159,6 @@ K("KEY_Space", "Leertaste", "Space", "Espace")
 K("KEY_Enter", "Enter", "Enter", "Entrée")
 K("KEY_Home", "Pos1", "Home", "Début")
 K("KEY_End", "Ende", "End", "Fin")
+
+# The window's title.
+K("Shortcut Window Title", "Tastenkürzel", "Keyboard shortcuts", "Raccourcis clavier")

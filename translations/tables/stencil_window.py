@@ -48,3 +48,6 @@ for _key, _de, _en, _fr in (
         ("Finish", "Übernimmt die Korrekturen und schließt das Fenster.",
          "Keeps the corrections and closes the window.", "Conserve les corrections et ferme la fenêtre.")):
     K("tooltip Stencil Window " + _key, _de, _en, _fr)
+
+# The window's title.
+T("Stencil Painter", "Stencil retouch", "Retouche au tampon")

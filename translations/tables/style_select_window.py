@@ -29,3 +29,6 @@ K("tooltip Verwerfen",
   "Schließt das Fenster, ohne etwas zu ändern.",
   "Closes the window without changing anything.",
   "Ferme la fenêtre sans rien modifier.")
+
+# The window's title.
+T("Interface Stil anpassen", "Adjust interface style", "Adapter le style de l'interface")

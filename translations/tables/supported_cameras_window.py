@@ -15,3 +15,6 @@ K("Tooltip Rawformat im Browser öffnen",
   "Ouvre la liste d'appareils affichée dans le navigateur web, pour l'imprimer ou la consulter.")
 K("Rawformat Window verlassen", "Schließt die Kameraliste.", "Closes the camera list.",
   "Ferme la liste des appareils.")
+
+# The window's title.
+K("Rawformat Window Title", "Unterstützte RAW-Kameras", "Supported RAW cameras", "Appareils RAW pris en charge")

@@ -17,3 +17,6 @@ K("tooltip VariantenBrowser schließen",
   "Schließt den Browser, ohne eine Variante zu übernehmen.",
   "Closes the browser without applying a variant.",
   "Ferme le navigateur sans appliquer de variante.")
+
+# The window's title.
+T("Varianten-Browser", "Variant browser", "Navigateur de variantes")

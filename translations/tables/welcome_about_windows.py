@@ -112,3 +112,7 @@ K("Nevko Arvello Start",
       project="Ouvrir un projet...", project_text="Reprendre un travail enregistré avec tous ses réglages.",
       browser="Navigateur de séquences...", browser_text="Parcourir un dossier et y trouver les séries.",
       batch="Traitement par lots...", batch_text="Traiter sans surveillance toutes les séries d'un dossier."))
+
+# The window's title.
+T("Über Nevko Arvello", "About Nevko Arvello", "À propos de Nevko Arvello")
+T("Willkommen", "Welcome", "Bienvenue")
