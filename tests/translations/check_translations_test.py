@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The translation check itself: it passes on the tree and fails, naming the text and the
-file, on a planted untranslated text, whether marked with tr() or with a project macro."""
+file, on a planted untranslated text, whether marked with tr() or with a project macro.
+The tables refuse one text translated differently in two files."""
 import os
 import subprocess
 import sys
@@ -53,6 +54,26 @@ class CheckTranslations(unittest.TestCase):
                     lines = [l for l in result.stdout.splitlines() if l.startswith(locale + ": ")]
                     self.assertTrue(any(named in l and path in l for l in lines),
                                     "%s: %s\n%s" % (locale, named, result.stdout))
+
+
+class TopicTables(unittest.TestCase):
+    def test_two_tables_translating_one_text_differently_fail(self):
+        sys.dont_write_bytecode = True
+        sys.path.insert(0, os.path.join(ROOT, "translations"))
+        import translation_table
+        rows = {
+            "a_window.py": 'T("Lichter", "Highlights", "Hautes lumi\u00e8res")\n'
+                           'C("X", "Probe", "Probe", "Probe", "Sonde")\n',
+            "b_window.py": 'T("Lichter", "Highlights", "Hautes lumi\u00e8res")\n'
+                           'C("X", "Probe", "Probe", "Test", "Sonde")\n',
+        }
+        with tempfile.TemporaryDirectory() as tmp:
+            for name, text in rows.items():
+                with open(os.path.join(tmp, name), "w", encoding="utf-8") as f:
+                    f.write(text)
+            # The same row in both files is fine; the second file's other English is not.
+            with self.assertRaisesRegex(ValueError, r"a_window\.py and b_window\.py .*'X', 'Probe'"):
+                translation_table.load_topic_tables(tmp)
 
 
 if __name__ == "__main__":
