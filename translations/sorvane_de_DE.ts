@@ -388,32 +388,32 @@
         <translation>Projekt geladen</translation>
     </message>
     <message>
-        <location filename="../gui/commands/framestacking.cpp" line="581"/>
+        <location filename="../gui/commands/framestacking.cpp" line="199"/>
         <source>Bildsequenz stapeln</source>
         <translation>Bildsequenz stapeln</translation>
     </message>
     <message>
-        <location filename="../gui/commands/framestacking.cpp" line="582"/>
+        <location filename="../gui/commands/framestacking.cpp" line="200"/>
         <source>Welche Art von Bildern wollen Sie stapeln?</source>
         <translation>Welche Art von Bildern wollen Sie stapeln?</translation>
     </message>
     <message>
-        <location filename="../gui/commands/framestacking.cpp" line="583"/>
+        <location filename="../gui/commands/framestacking.cpp" line="201"/>
         <source>Darkframes</source>
         <translation>Darkframes</translation>
     </message>
     <message>
-        <location filename="../gui/commands/framestacking.cpp" line="584"/>
+        <location filename="../gui/commands/framestacking.cpp" line="202"/>
         <source>Flatframes</source>
         <translation>Flatframes</translation>
     </message>
     <message>
-        <location filename="../gui/commands/framestacking.cpp" line="585"/>
+        <location filename="../gui/commands/framestacking.cpp" line="203"/>
         <source>Lightframes</source>
         <translation>Lightframes</translation>
     </message>
     <message>
-        <location filename="../gui/commands/framestacking.cpp" line="586"/>
+        <location filename="../gui/commands/framestacking.cpp" line="204"/>
         <location filename="../gui/commands/usertexturecommands.cpp" line="54"/>
         <location filename="../gui/commands/usertexturecommands.cpp" line="63"/>
         <location filename="../gui/commands/usertexturecommands.cpp" line="73"/>
@@ -811,7 +811,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>CLoadThread</name>
     <message>
-        <location filename="../model/imagefileinput.cpp" line="383"/>
+        <location filename="../model/imagefileinput.cpp" line="384"/>
         <location filename="../model/imageloader.cpp" line="48"/>
         <source>Datei ist kein Bild</source>
         <translation>Datei ist kein Bild</translation>
@@ -3873,7 +3873,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
     </message>
     <message>
         <location filename="../gui/windows/hdrbatchwindow_modes.cpp" line="233"/>
-        <location filename="../gui/windows/hdrbatchwindow_scan.cpp" line="88"/>
+        <location filename="../gui/windows/hdrbatchwindow_scan.cpp" line="89"/>
         <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
         <translation>Bitte gültigen Quell &amp; Zielordner wählen...</translation>
     </message>
@@ -3972,13 +3972,13 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Batch Dateisortierung wurde aktiviert.</translation>
     </message>
     <message>
-        <location filename="../gui/windows/hdrbatchwindow_scan.cpp" line="26"/>
+        <location filename="../gui/windows/hdrbatchwindow_scan.cpp" line="27"/>
         <source>Der Quellordner wird nach Dateien durchsucht.</source>
         <translation>Der Quellordner wird nach Dateien durchsucht.</translation>
     </message>
     <message>
         <location filename="../gui/windows/hdrbatchwindow_preview.cpp" line="33"/>
-        <location filename="../gui/windows/hdrbatchwindow_scan.cpp" line="41"/>
+        <location filename="../gui/windows/hdrbatchwindow_scan.cpp" line="42"/>
         <source>Der Quellordner enthält keine Bilddateien.</source>
         <translation>Der Quellordner enthält keine Bilddateien.</translation>
     </message>
@@ -3998,12 +3998,12 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Bildersuche abgeschlossen</translation>
     </message>
     <message>
-        <location filename="../gui/windows/hdrbatchwindow_scan.cpp" line="44"/>
+        <location filename="../gui/windows/hdrbatchwindow_scan.cpp" line="45"/>
         <source>Order wird nach Bildsequenzen durchsucht...</source>
         <translation>Order wird nach Bildsequenzen durchsucht...</translation>
     </message>
     <message>
-        <location filename="../gui/windows/hdrbatchwindow_scan.cpp" line="93"/>
+        <location filename="../gui/windows/hdrbatchwindow_scan.cpp" line="97"/>
         <source>Quellpfad auswählen</source>
         <translation>Quellpfad auswählen</translation>
     </message>
@@ -4713,66 +4713,66 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>HDRMainWindow</name>
     <message>
-        <location filename="../model/imagefileinput.cpp" line="225"/>
+        <location filename="../model/imagefileinput.cpp" line="226"/>
         <source>Bild einladen</source>
         <translation>Bild einladen</translation>
     </message>
     <message>
-        <location filename="../gui/commands/framestacking.cpp" line="124"/>
+        <location filename="../gui/commands/framestacking.cpp" line="47"/>
         <source>Masterdark</source>
         <translation>Masterdark</translation>
     </message>
     <message>
-        <location filename="../gui/commands/framestacking.cpp" line="125"/>
+        <location filename="../gui/commands/framestacking.cpp" line="48"/>
         <source>Masterflat</source>
         <translation>Masterflat</translation>
     </message>
     <message>
-        <location filename="../gui/commands/framestacking.cpp" line="126"/>
+        <location filename="../gui/commands/framestacking.cpp" line="49"/>
         <source>Masterlight</source>
         <translation>Masterlight</translation>
     </message>
     <message>
-        <location filename="../gui/commands/framestacking.cpp" line="141"/>
+        <location filename="../gui/commands/framestacking.cpp" line="64"/>
         <location filename="../app/hdrmainwindow_greysave.cpp" line="45"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="282"/>
         <source>MyImage</source>
         <translation>MyImage</translation>
     </message>
     <message>
-        <location filename="../gui/commands/framestacking.cpp" line="269"/>
-        <location filename="../gui/commands/framestacking.cpp" line="292"/>
+        <location filename="../gui/commands/framestacking.cpp" line="163"/>
+        <location filename="../gui/commands/framestacking.cpp" line="184"/>
         <source>gestapeltes Bild speichern</source>
         <translation>gestapeltes Bild speichern</translation>
     </message>
     <message>
-        <location filename="../gui/commands/framestacking.cpp" line="289"/>
+        <location filename="../gui/commands/framestacking.cpp" line="181"/>
         <source>Das gestapelte Bild konnte nicht gespeichert werden:</source>
         <translation>Das gestapelte Bild konnte nicht gespeichert werden:</translation>
     </message>
     <message>
-        <location filename="../gui/commands/framestacking.cpp" line="388"/>
+        <location filename="../model/framestackingflow.cpp" line="314"/>
         <source>Nicht genug Speicher für das Stacking-Ergebnisbild</source>
         <translation>Nicht genug Speicher für das Stacking-Ergebnisbild</translation>
     </message>
     <message>
-        <location filename="../gui/commands/framestacking.cpp" line="396"/>
+        <location filename="../model/framestackingflow.cpp" line="322"/>
         <source>Bild mit abweichender Größe übersprungen (%1 x %2 statt %3 x %4): %5</source>
         <translation>Bild mit abweichender Größe übersprungen (%1 x %2 statt %3 x %4): %5</translation>
     </message>
     <message>
-        <location filename="../gui/commands/framestacking.cpp" line="407"/>
+        <location filename="../model/framestackingflow.cpp" line="333"/>
         <source>Nicht genug Speicher für die Bildverrechnung</source>
         <translation>Nicht genug Speicher für die Bildverrechnung</translation>
     </message>
     <message>
-        <location filename="../gui/commands/framestacking.cpp" line="618"/>
+        <location filename="../gui/commands/framestacking.cpp" line="236"/>
         <location filename="../app/hdrmainwindow_framestacking.cpp" line="89"/>
         <source>Gestapeltes Bild einladen</source>
         <translation>Gestapeltes Bild einladen</translation>
     </message>
     <message>
-        <location filename="../gui/commands/framestacking.cpp" line="619"/>
+        <location filename="../gui/commands/framestacking.cpp" line="237"/>
         <location filename="../app/hdrmainwindow_framestacking.cpp" line="90"/>
         <source>Wollen Sie das gestapelte Ergebnisbild einladen?</source>
         <translation>Wollen Sie das gestapelte Ergebnisbild einladen?</translation>
@@ -4843,18 +4843,18 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
     </message>
     <message>
         <location filename="../gui/commands/addoncommands.cpp" line="94"/>
-        <location filename="../gui/commands/framestacking.cpp" line="620"/>
+        <location filename="../gui/commands/framestacking.cpp" line="238"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="116"/>
-        <location filename="../app/hdrmainwindow_startscreen.cpp" line="125"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="126"/>
         <location filename="../app/mainwindowdialogs.cpp" line="32"/>
         <source>Ja</source>
         <translation>Ja</translation>
     </message>
     <message>
         <location filename="../gui/commands/addoncommands.cpp" line="94"/>
-        <location filename="../gui/commands/framestacking.cpp" line="620"/>
+        <location filename="../gui/commands/framestacking.cpp" line="238"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="116"/>
-        <location filename="../app/hdrmainwindow_startscreen.cpp" line="125"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="126"/>
         <location filename="../app/mainwindowdialogs.cpp" line="33"/>
         <source>Nein</source>
         <translation>Nein</translation>
@@ -4921,7 +4921,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Addon Information</translation>
     </message>
     <message>
-        <location filename="../gui/commands/framestacking.cpp" line="630"/>
+        <location filename="../gui/commands/framestacking.cpp" line="248"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -5062,37 +5062,37 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Rahmenfarbe: Graukarte</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_startscreen.cpp" line="54"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="55"/>
         <source>Nevko Arvello Start</source>
         <translation>&lt;html&gt;&lt;body&gt;&lt;table width=&quot;100%&quot; cellpadding=&quot;12&quot;&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;img src=&quot;images\startup.png&quot;&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;h2 align=&quot;center&quot;&gt;Willkommen bei Nevko Arvello&lt;/h2&gt;&lt;p align=&quot;center&quot;&gt;Nevko vereint eine Serie von Fotos einer Szene zu einem Bild: durchgehend scharf (Focus-Stacking) oder mit Zeichnung in Lichtern und Schatten (Belichtungsfusion).&lt;/p&gt;&lt;table align=&quot;center&quot; cellpadding=&quot;6&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Bildsequenz laden...&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Fotos einer Serie öffnen, ausrichten und verrechnen.&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Projekt öffnen...&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Eine gespeicherte Arbeit mit allen Einstellungen fortsetzen.&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Bildsequenz-Browser...&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Einen Ordner durchsehen und Serien darin finden.&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Stapelverarbeitung...&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Alle Serien eines Ordners unbeaufsichtigt verarbeiten.&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p align=&quot;center&quot;&gt;&lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_startscreen.cpp" line="122"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="123"/>
         <source>Automatisch gespeichertes Projekt</source>
         <translation>Automatisch gespeichertes Projekt</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_startscreen.cpp" line="123"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="124"/>
         <source>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</source>
         <translation>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_startscreen.cpp" line="293"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="318"/>
         <source>Eine neue Version ist verfügbar</source>
         <translation>Eine neue Version ist verfügbar</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_startscreen.cpp" line="294"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="319"/>
         <source>Zum Download bitte den Link anklicken</source>
         <translation>Zum Download bitte den Link anklicken</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_startscreen.cpp" line="295"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="320"/>
         <source>Sie benutze die aktuelle Version</source>
         <translation>Sie benutze die aktuelle Version</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_startscreen.cpp" line="306"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="331"/>
         <source>Update-Information</source>
         <translation>Update-Information</translation>
     </message>
@@ -5320,13 +5320,13 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Berechne Post Processing</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="139"/>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="145"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="140"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="146"/>
         <source>Ladevorgang abgelehnt</source>
         <translation>Ladevorgang abgelehnt</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="140"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="141"/>
         <source>Der Ladevorgang konnte nicht während des Batch ausgeführt werden.</source>
         <translation>Der Ladevorgang konnte nicht während des Batch ausgeführt werden.</translation>
     </message>
@@ -5336,11 +5336,11 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <location filename="../gui/commands/addoncommands.cpp" line="100"/>
         <location filename="../gui/commands/addoncommands.cpp" line="138"/>
         <location filename="../app/hdrmainwindow_depthexport.cpp" line="107"/>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="140"/>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="146"/>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="391"/>
-        <location filename="../app/hdrmainwindow_open.cpp" line="97"/>
-        <location filename="../app/hdrmainwindow_open.cpp" line="426"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="141"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="147"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="396"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="100"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="429"/>
         <location filename="../app/hdrmainwindow_print.cpp" line="94"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="352"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="382"/>
@@ -5350,162 +5350,162 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <location filename="../app/hdrmainwindow_sendto.cpp" line="180"/>
         <location filename="../app/hdrmainwindow_sendto.cpp" line="274"/>
         <location filename="../app/hdrmainwindow_slots.cpp" line="55"/>
-        <location filename="../app/hdrmainwindow_startscreen.cpp" line="306"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="331"/>
         <source>Ok</source>
         <translation>Ok</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="146"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="147"/>
         <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
         <translation>Während einer Berechnung können keine neue Bilddaten geladen werden.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="381"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="386"/>
         <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
         <translation>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="382"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="387"/>
         <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
         <translation>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="383"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="388"/>
         <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
         <translation>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="384"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="389"/>
         <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
         <translation>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="385"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="390"/>
         <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
         <translation>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="387"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="392"/>
         <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
         <translation>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="391"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="396"/>
         <source>Info</source>
         <translation>Info</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="81"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="84"/>
         <source>Bildsequenz laden</source>
         <translation>Bildsequenz laden</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="96"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="99"/>
         <source>Hinweis</source>
         <translation>Hinweis</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="97"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="100"/>
         <source>Es können maximal %1 Bilder geladen werden.</source>
         <translation>Es können maximal %1 Bilder geladen werden.</translation>
     </message>
     <message>
         <location filename="../app/hdrmainwindow_addons.cpp" line="115"/>
-        <location filename="../app/hdrmainwindow_open.cpp" line="263"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="266"/>
         <location filename="../app/hdrmainwindow_selectivepainter.cpp" line="64"/>
         <source>nevko arvello Einzelbild laden</source>
         <translation>nevko arvello Einzelbild laden</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="388"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="391"/>
         <source>Methode auswählen?</source>
         <translation>Methode auswählen?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="389"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="392"/>
         <source>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</source>
         <translation>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="390"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="393"/>
         <source>Gewichtsbasiert</source>
         <translation>Gewichtsbasiert</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="390"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="393"/>
         <source>Inhaltsbasiert</source>
         <translation>Inhaltsbasiert</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="390"/>
-        <location filename="../app/hdrmainwindow_open.cpp" line="436"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="393"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="439"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="116"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="346"/>
         <source>Abbrechen</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="405"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="408"/>
         <source>Signifikanz-Prüfung</source>
         <translation>Signifikanz-Prüfung</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="425"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="428"/>
         <source>Keine ungenutzten Bilder gefunden</source>
         <translation>Keine ungenutzten Bilder gefunden</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="426"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="429"/>
         <source>Es konnten keine ungenutzten Bilder gefunden werden.</source>
         <translation>Es konnten keine ungenutzten Bilder gefunden werden.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="430"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="433"/>
         <source>Ungenutztes Bild entfernen?</source>
         <translation>Ungenutztes Bild entfernen?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="430"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="433"/>
         <source>Ungenutzte Bilder entfernen?</source>
         <translation>Ungenutzte Bilder entfernen?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="432"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="435"/>
         <source>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</source>
         <translation>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="433"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="436"/>
         <source>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</source>
         <translation>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="436"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="439"/>
         <source>Entfernen</source>
         <translation>Entfernen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="443"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="446"/>
         <source>Nicht signifikante Bilder entfernen...</source>
         <translation>Nicht signifikante Bilder entfernen...</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="460"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="463"/>
         <source>Reduzierte Bildasequenz laden?</source>
         <translation>Reduzierte Bildasequenz laden?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="461"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="464"/>
         <source>Wollen Sie die reduzierte Bildsequenz erneut einladen?</source>
         <translation>Wollen Sie die reduzierte Bildsequenz erneut einladen?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="461"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="464"/>
         <source>Neu Laden</source>
         <translation>Neu Laden</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="462"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="465"/>
         <source>Nicht neu laden</source>
         <translation>Nicht neu laden</translation>
     </message>
@@ -13090,7 +13090,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Datei beschädigt oder nicht lesbar (%1): %2</translation>
     </message>
     <message>
-        <location filename="../model/imagefileinput.cpp" line="304"/>
+        <location filename="../model/imagefileinput.cpp" line="305"/>
         <source>Bild zu groß (%1 x %2 Pixel, höchstens %3 Pixel je Seite): %4</source>
         <translation>Bild zu groß (%1 x %2 Pixel, höchstens %3 Pixel je Seite): %4</translation>
     </message>
@@ -15628,8 +15628,8 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Focus-Stack Erzeugung</translation>
     </message>
     <message>
-        <location filename="../gui/commands/framestacking.cpp" line="308"/>
-        <location filename="../gui/commands/framestacking.cpp" line="553"/>
+        <location filename="../model/framestackingflow.cpp" line="196"/>
+        <location filename="../model/framestackingflow.cpp" line="479"/>
         <source>Bildsequenz Stapeln</source>
         <translation>Bildsequenz Stapeln</translation>
     </message>

@@ -388,32 +388,32 @@
         <translation>Project loaded</translation>
     </message>
     <message>
-        <location filename="../gui/commands/framestacking.cpp" line="581"/>
+        <location filename="../gui/commands/framestacking.cpp" line="199"/>
         <source>Bildsequenz stapeln</source>
         <translation>Stack image sequence</translation>
     </message>
     <message>
-        <location filename="../gui/commands/framestacking.cpp" line="582"/>
+        <location filename="../gui/commands/framestacking.cpp" line="200"/>
         <source>Welche Art von Bildern wollen Sie stapeln?</source>
         <translation>Which kind of images do you want to stack?</translation>
     </message>
     <message>
-        <location filename="../gui/commands/framestacking.cpp" line="583"/>
+        <location filename="../gui/commands/framestacking.cpp" line="201"/>
         <source>Darkframes</source>
         <translation>Dark frames</translation>
     </message>
     <message>
-        <location filename="../gui/commands/framestacking.cpp" line="584"/>
+        <location filename="../gui/commands/framestacking.cpp" line="202"/>
         <source>Flatframes</source>
         <translation>Flat frames</translation>
     </message>
     <message>
-        <location filename="../gui/commands/framestacking.cpp" line="585"/>
+        <location filename="../gui/commands/framestacking.cpp" line="203"/>
         <source>Lightframes</source>
         <translation>Light frames</translation>
     </message>
     <message>
-        <location filename="../gui/commands/framestacking.cpp" line="586"/>
+        <location filename="../gui/commands/framestacking.cpp" line="204"/>
         <location filename="../gui/commands/usertexturecommands.cpp" line="54"/>
         <location filename="../gui/commands/usertexturecommands.cpp" line="63"/>
         <location filename="../gui/commands/usertexturecommands.cpp" line="73"/>
@@ -811,7 +811,7 @@ Brightness matching evens out large differences in brightness (for example light
 <context>
     <name>CLoadThread</name>
     <message>
-        <location filename="../model/imagefileinput.cpp" line="383"/>
+        <location filename="../model/imagefileinput.cpp" line="384"/>
         <location filename="../model/imageloader.cpp" line="48"/>
         <source>Datei ist kein Bild</source>
         <translation>The file is not an image</translation>
@@ -3873,7 +3873,7 @@ Brightness matching evens out large differences in brightness (for example light
     </message>
     <message>
         <location filename="../gui/windows/hdrbatchwindow_modes.cpp" line="233"/>
-        <location filename="../gui/windows/hdrbatchwindow_scan.cpp" line="88"/>
+        <location filename="../gui/windows/hdrbatchwindow_scan.cpp" line="89"/>
         <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
         <translation>Please choose valid source and target folders...</translation>
     </message>
@@ -3972,13 +3972,13 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Batch file sorting is switched on.</translation>
     </message>
     <message>
-        <location filename="../gui/windows/hdrbatchwindow_scan.cpp" line="26"/>
+        <location filename="../gui/windows/hdrbatchwindow_scan.cpp" line="27"/>
         <source>Der Quellordner wird nach Dateien durchsucht.</source>
         <translation>Searching the source folder for files.</translation>
     </message>
     <message>
         <location filename="../gui/windows/hdrbatchwindow_preview.cpp" line="33"/>
-        <location filename="../gui/windows/hdrbatchwindow_scan.cpp" line="41"/>
+        <location filename="../gui/windows/hdrbatchwindow_scan.cpp" line="42"/>
         <source>Der Quellordner enthält keine Bilddateien.</source>
         <translation>The source folder holds no image files.</translation>
     </message>
@@ -3998,12 +3998,12 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Image search finished</translation>
     </message>
     <message>
-        <location filename="../gui/windows/hdrbatchwindow_scan.cpp" line="44"/>
+        <location filename="../gui/windows/hdrbatchwindow_scan.cpp" line="45"/>
         <source>Order wird nach Bildsequenzen durchsucht...</source>
         <translation>Searching the folder for image sequences...</translation>
     </message>
     <message>
-        <location filename="../gui/windows/hdrbatchwindow_scan.cpp" line="93"/>
+        <location filename="../gui/windows/hdrbatchwindow_scan.cpp" line="97"/>
         <source>Quellpfad auswählen</source>
         <translation>Choose source folder</translation>
     </message>
@@ -4713,66 +4713,66 @@ Brightness matching evens out large differences in brightness (for example light
 <context>
     <name>HDRMainWindow</name>
     <message>
-        <location filename="../model/imagefileinput.cpp" line="225"/>
+        <location filename="../model/imagefileinput.cpp" line="226"/>
         <source>Bild einladen</source>
         <translation>Load image</translation>
     </message>
     <message>
-        <location filename="../gui/commands/framestacking.cpp" line="124"/>
+        <location filename="../gui/commands/framestacking.cpp" line="47"/>
         <source>Masterdark</source>
         <translation>Master dark</translation>
     </message>
     <message>
-        <location filename="../gui/commands/framestacking.cpp" line="125"/>
+        <location filename="../gui/commands/framestacking.cpp" line="48"/>
         <source>Masterflat</source>
         <translation>Master flat</translation>
     </message>
     <message>
-        <location filename="../gui/commands/framestacking.cpp" line="126"/>
+        <location filename="../gui/commands/framestacking.cpp" line="49"/>
         <source>Masterlight</source>
         <translation>Master light</translation>
     </message>
     <message>
-        <location filename="../gui/commands/framestacking.cpp" line="141"/>
+        <location filename="../gui/commands/framestacking.cpp" line="64"/>
         <location filename="../app/hdrmainwindow_greysave.cpp" line="45"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="282"/>
         <source>MyImage</source>
         <translation>MyImage</translation>
     </message>
     <message>
-        <location filename="../gui/commands/framestacking.cpp" line="269"/>
-        <location filename="../gui/commands/framestacking.cpp" line="292"/>
+        <location filename="../gui/commands/framestacking.cpp" line="163"/>
+        <location filename="../gui/commands/framestacking.cpp" line="184"/>
         <source>gestapeltes Bild speichern</source>
         <translation>save stacked image</translation>
     </message>
     <message>
-        <location filename="../gui/commands/framestacking.cpp" line="289"/>
+        <location filename="../gui/commands/framestacking.cpp" line="181"/>
         <source>Das gestapelte Bild konnte nicht gespeichert werden:</source>
         <translation>The stacked image could not be saved:</translation>
     </message>
     <message>
-        <location filename="../gui/commands/framestacking.cpp" line="388"/>
+        <location filename="../model/framestackingflow.cpp" line="314"/>
         <source>Nicht genug Speicher für das Stacking-Ergebnisbild</source>
         <translation>Not enough memory for the stacked result image</translation>
     </message>
     <message>
-        <location filename="../gui/commands/framestacking.cpp" line="396"/>
+        <location filename="../model/framestackingflow.cpp" line="322"/>
         <source>Bild mit abweichender Größe übersprungen (%1 x %2 statt %3 x %4): %5</source>
         <translation>Image of a different size skipped (%1 x %2 instead of %3 x %4): %5</translation>
     </message>
     <message>
-        <location filename="../gui/commands/framestacking.cpp" line="407"/>
+        <location filename="../model/framestackingflow.cpp" line="333"/>
         <source>Nicht genug Speicher für die Bildverrechnung</source>
         <translation>Not enough memory to combine the images</translation>
     </message>
     <message>
-        <location filename="../gui/commands/framestacking.cpp" line="618"/>
+        <location filename="../gui/commands/framestacking.cpp" line="236"/>
         <location filename="../app/hdrmainwindow_framestacking.cpp" line="89"/>
         <source>Gestapeltes Bild einladen</source>
         <translation>Load stacked image</translation>
     </message>
     <message>
-        <location filename="../gui/commands/framestacking.cpp" line="619"/>
+        <location filename="../gui/commands/framestacking.cpp" line="237"/>
         <location filename="../app/hdrmainwindow_framestacking.cpp" line="90"/>
         <source>Wollen Sie das gestapelte Ergebnisbild einladen?</source>
         <translation>Do you want to load the stacked result image?</translation>
@@ -4843,18 +4843,18 @@ Brightness matching evens out large differences in brightness (for example light
     </message>
     <message>
         <location filename="../gui/commands/addoncommands.cpp" line="94"/>
-        <location filename="../gui/commands/framestacking.cpp" line="620"/>
+        <location filename="../gui/commands/framestacking.cpp" line="238"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="116"/>
-        <location filename="../app/hdrmainwindow_startscreen.cpp" line="125"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="126"/>
         <location filename="../app/mainwindowdialogs.cpp" line="32"/>
         <source>Ja</source>
         <translation>Yes</translation>
     </message>
     <message>
         <location filename="../gui/commands/addoncommands.cpp" line="94"/>
-        <location filename="../gui/commands/framestacking.cpp" line="620"/>
+        <location filename="../gui/commands/framestacking.cpp" line="238"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="116"/>
-        <location filename="../app/hdrmainwindow_startscreen.cpp" line="125"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="126"/>
         <location filename="../app/mainwindowdialogs.cpp" line="33"/>
         <source>Nein</source>
         <translation>No</translation>
@@ -4921,7 +4921,7 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Add-on information</translation>
     </message>
     <message>
-        <location filename="../gui/commands/framestacking.cpp" line="630"/>
+        <location filename="../gui/commands/framestacking.cpp" line="248"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -5062,37 +5062,37 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Frame colour: grey card</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_startscreen.cpp" line="54"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="55"/>
         <source>Nevko Arvello Start</source>
         <translation>&lt;html&gt;&lt;body&gt;&lt;table width=&quot;100%&quot; cellpadding=&quot;12&quot;&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;img src=&quot;images\startup.png&quot;&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;h2 align=&quot;center&quot;&gt;Welcome to Nevko Arvello&lt;/h2&gt;&lt;p align=&quot;center&quot;&gt;Nevko merges a series of photos of one scene into one picture: sharp throughout (focus stacking) or with detail in highlights and shadows (exposure fusion).&lt;/p&gt;&lt;table align=&quot;center&quot; cellpadding=&quot;6&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Load image sequence...&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Open the photos of a series, align and merge them.&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Open project...&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Continue saved work with all its settings.&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Image sequence browser...&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Look through a folder and find the series in it.&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Batch processing...&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Process every series of a folder unattended.&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p align=&quot;center&quot;&gt;&lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_startscreen.cpp" line="122"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="123"/>
         <source>Automatisch gespeichertes Projekt</source>
         <translation>Automatically saved project</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_startscreen.cpp" line="123"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="124"/>
         <source>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</source>
         <translation>An automatically saved project was found. Do you want to load it?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_startscreen.cpp" line="293"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="318"/>
         <source>Eine neue Version ist verfügbar</source>
         <translation>A new version is available</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_startscreen.cpp" line="294"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="319"/>
         <source>Zum Download bitte den Link anklicken</source>
         <translation>Please click the link to download</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_startscreen.cpp" line="295"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="320"/>
         <source>Sie benutze die aktuelle Version</source>
         <translation>You are using the current version</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_startscreen.cpp" line="306"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="331"/>
         <source>Update-Information</source>
         <translation>Update information</translation>
     </message>
@@ -5320,13 +5320,13 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Calculating post-processing</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="139"/>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="145"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="140"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="146"/>
         <source>Ladevorgang abgelehnt</source>
         <translation>Loading refused</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="140"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="141"/>
         <source>Der Ladevorgang konnte nicht während des Batch ausgeführt werden.</source>
         <translation>Loading is not possible while a batch is running.</translation>
     </message>
@@ -5336,11 +5336,11 @@ Brightness matching evens out large differences in brightness (for example light
         <location filename="../gui/commands/addoncommands.cpp" line="100"/>
         <location filename="../gui/commands/addoncommands.cpp" line="138"/>
         <location filename="../app/hdrmainwindow_depthexport.cpp" line="107"/>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="140"/>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="146"/>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="391"/>
-        <location filename="../app/hdrmainwindow_open.cpp" line="97"/>
-        <location filename="../app/hdrmainwindow_open.cpp" line="426"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="141"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="147"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="396"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="100"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="429"/>
         <location filename="../app/hdrmainwindow_print.cpp" line="94"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="352"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="382"/>
@@ -5350,162 +5350,162 @@ Brightness matching evens out large differences in brightness (for example light
         <location filename="../app/hdrmainwindow_sendto.cpp" line="180"/>
         <location filename="../app/hdrmainwindow_sendto.cpp" line="274"/>
         <location filename="../app/hdrmainwindow_slots.cpp" line="55"/>
-        <location filename="../app/hdrmainwindow_startscreen.cpp" line="306"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="331"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="146"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="147"/>
         <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
         <translation>No new pictures can be loaded while a calculation is running.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="381"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="386"/>
         <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
         <translation>The picture size cannot be changed in filter plug-in mode.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="382"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="387"/>
         <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
         <translation>New pictures cannot be loaded in filter plug-in mode.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="383"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="388"/>
         <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
         <translation>Batch processing cannot be started in filter plug-in mode.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="384"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="389"/>
         <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
         <translation>Picture browsers cannot be used in filter plug-in mode.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="385"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="390"/>
         <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
         <translation>Pictures from the filter plug-in cannot be loaded in stand-alone mode. Please close the stand-alone program.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="387"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="392"/>
         <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
         <translation>In filter plug-in mode, pictures can only be sent back to the filter plug-in.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="391"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="396"/>
         <source>Info</source>
         <translation>Info</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="81"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="84"/>
         <source>Bildsequenz laden</source>
         <translation>Load picture series</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="96"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="99"/>
         <source>Hinweis</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="97"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="100"/>
         <source>Es können maximal %1 Bilder geladen werden.</source>
         <translation>At most %1 pictures can be loaded.</translation>
     </message>
     <message>
         <location filename="../app/hdrmainwindow_addons.cpp" line="115"/>
-        <location filename="../app/hdrmainwindow_open.cpp" line="263"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="266"/>
         <location filename="../app/hdrmainwindow_selectivepainter.cpp" line="64"/>
         <source>nevko arvello Einzelbild laden</source>
         <translation>nevko arvello: load single picture</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="388"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="391"/>
         <source>Methode auswählen?</source>
         <translation>Choose a method?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="389"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="392"/>
         <source>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</source>
         <translation>Which method do you want to use for the significance test?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="390"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="393"/>
         <source>Gewichtsbasiert</source>
         <translation>Weight based</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="390"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="393"/>
         <source>Inhaltsbasiert</source>
         <translation>Content based</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="390"/>
-        <location filename="../app/hdrmainwindow_open.cpp" line="436"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="393"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="439"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="116"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="346"/>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="405"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="408"/>
         <source>Signifikanz-Prüfung</source>
         <translation>Significance test</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="425"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="428"/>
         <source>Keine ungenutzten Bilder gefunden</source>
         <translation>No unused pictures found</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="426"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="429"/>
         <source>Es konnten keine ungenutzten Bilder gefunden werden.</source>
         <translation>No unused pictures could be found.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="430"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="433"/>
         <source>Ungenutztes Bild entfernen?</source>
         <translation>Remove unused picture?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="430"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="433"/>
         <source>Ungenutzte Bilder entfernen?</source>
         <translation>Remove unused pictures?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="432"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="435"/>
         <source>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</source>
         <translation>Do you want to remove the unused picture found from memory?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="433"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="436"/>
         <source>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</source>
         <translation>Do you want to remove the unused pictures found from memory?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="436"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="439"/>
         <source>Entfernen</source>
         <translation>Remove</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="443"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="446"/>
         <source>Nicht signifikante Bilder entfernen...</source>
         <translation>Removing insignificant pictures...</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="460"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="463"/>
         <source>Reduzierte Bildasequenz laden?</source>
         <translation>Load the reduced picture series?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="461"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="464"/>
         <source>Wollen Sie die reduzierte Bildsequenz erneut einladen?</source>
         <translation>Do you want to load the reduced picture series again?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="461"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="464"/>
         <source>Neu Laden</source>
         <translation>Reload</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="462"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="465"/>
         <source>Nicht neu laden</source>
         <translation>Do not reload</translation>
     </message>
@@ -13090,7 +13090,7 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>File damaged or unreadable (%1): %2</translation>
     </message>
     <message>
-        <location filename="../model/imagefileinput.cpp" line="304"/>
+        <location filename="../model/imagefileinput.cpp" line="305"/>
         <source>Bild zu groß (%1 x %2 Pixel, höchstens %3 Pixel je Seite): %4</source>
         <translation>Picture too large (%1 x %2 pixels, at most %3 pixels per side): %4</translation>
     </message>
@@ -15628,8 +15628,8 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Creating the focus stack</translation>
     </message>
     <message>
-        <location filename="../gui/commands/framestacking.cpp" line="308"/>
-        <location filename="../gui/commands/framestacking.cpp" line="553"/>
+        <location filename="../model/framestackingflow.cpp" line="196"/>
+        <location filename="../model/framestackingflow.cpp" line="479"/>
         <source>Bildsequenz Stapeln</source>
         <translation>Stack image sequence</translation>
     </message>

@@ -388,32 +388,32 @@
         <translation>Projet chargé</translation>
     </message>
     <message>
-        <location filename="../gui/commands/framestacking.cpp" line="581"/>
+        <location filename="../gui/commands/framestacking.cpp" line="199"/>
         <source>Bildsequenz stapeln</source>
         <translation>Empiler une séquence d&apos;images</translation>
     </message>
     <message>
-        <location filename="../gui/commands/framestacking.cpp" line="582"/>
+        <location filename="../gui/commands/framestacking.cpp" line="200"/>
         <source>Welche Art von Bildern wollen Sie stapeln?</source>
         <translation>Quel type d&apos;images voulez-vous empiler ?</translation>
     </message>
     <message>
-        <location filename="../gui/commands/framestacking.cpp" line="583"/>
+        <location filename="../gui/commands/framestacking.cpp" line="201"/>
         <source>Darkframes</source>
         <translation>Images noires</translation>
     </message>
     <message>
-        <location filename="../gui/commands/framestacking.cpp" line="584"/>
+        <location filename="../gui/commands/framestacking.cpp" line="202"/>
         <source>Flatframes</source>
         <translation>Images de plage uniforme</translation>
     </message>
     <message>
-        <location filename="../gui/commands/framestacking.cpp" line="585"/>
+        <location filename="../gui/commands/framestacking.cpp" line="203"/>
         <source>Lightframes</source>
         <translation>Images brutes</translation>
     </message>
     <message>
-        <location filename="../gui/commands/framestacking.cpp" line="586"/>
+        <location filename="../gui/commands/framestacking.cpp" line="204"/>
         <location filename="../gui/commands/usertexturecommands.cpp" line="54"/>
         <location filename="../gui/commands/usertexturecommands.cpp" line="63"/>
         <location filename="../gui/commands/usertexturecommands.cpp" line="73"/>
@@ -811,7 +811,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>CLoadThread</name>
     <message>
-        <location filename="../model/imagefileinput.cpp" line="383"/>
+        <location filename="../model/imagefileinput.cpp" line="384"/>
         <location filename="../model/imageloader.cpp" line="48"/>
         <source>Datei ist kein Bild</source>
         <translation>Le fichier n&apos;est pas une image</translation>
@@ -3873,7 +3873,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
     </message>
     <message>
         <location filename="../gui/windows/hdrbatchwindow_modes.cpp" line="233"/>
-        <location filename="../gui/windows/hdrbatchwindow_scan.cpp" line="88"/>
+        <location filename="../gui/windows/hdrbatchwindow_scan.cpp" line="89"/>
         <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
         <translation>Veuillez choisir des dossiers source et cible valides...</translation>
     </message>
@@ -3972,13 +3972,13 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Le tri des fichiers par lots est activé.</translation>
     </message>
     <message>
-        <location filename="../gui/windows/hdrbatchwindow_scan.cpp" line="26"/>
+        <location filename="../gui/windows/hdrbatchwindow_scan.cpp" line="27"/>
         <source>Der Quellordner wird nach Dateien durchsucht.</source>
         <translation>Recherche de fichiers dans le dossier source.</translation>
     </message>
     <message>
         <location filename="../gui/windows/hdrbatchwindow_preview.cpp" line="33"/>
-        <location filename="../gui/windows/hdrbatchwindow_scan.cpp" line="41"/>
+        <location filename="../gui/windows/hdrbatchwindow_scan.cpp" line="42"/>
         <source>Der Quellordner enthält keine Bilddateien.</source>
         <translation>Le dossier source ne contient aucun fichier image.</translation>
     </message>
@@ -3998,12 +3998,12 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Recherche d&apos;images terminée</translation>
     </message>
     <message>
-        <location filename="../gui/windows/hdrbatchwindow_scan.cpp" line="44"/>
+        <location filename="../gui/windows/hdrbatchwindow_scan.cpp" line="45"/>
         <source>Order wird nach Bildsequenzen durchsucht...</source>
         <translation>Recherche de séquences d&apos;images dans le dossier...</translation>
     </message>
     <message>
-        <location filename="../gui/windows/hdrbatchwindow_scan.cpp" line="93"/>
+        <location filename="../gui/windows/hdrbatchwindow_scan.cpp" line="97"/>
         <source>Quellpfad auswählen</source>
         <translation>Choisir le dossier source</translation>
     </message>
@@ -4713,66 +4713,66 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>HDRMainWindow</name>
     <message>
-        <location filename="../model/imagefileinput.cpp" line="225"/>
+        <location filename="../model/imagefileinput.cpp" line="226"/>
         <source>Bild einladen</source>
         <translation>Charger une image</translation>
     </message>
     <message>
-        <location filename="../gui/commands/framestacking.cpp" line="124"/>
+        <location filename="../gui/commands/framestacking.cpp" line="47"/>
         <source>Masterdark</source>
         <translation>Noir maître</translation>
     </message>
     <message>
-        <location filename="../gui/commands/framestacking.cpp" line="125"/>
+        <location filename="../gui/commands/framestacking.cpp" line="48"/>
         <source>Masterflat</source>
         <translation>Plage uniforme maîtresse</translation>
     </message>
     <message>
-        <location filename="../gui/commands/framestacking.cpp" line="126"/>
+        <location filename="../gui/commands/framestacking.cpp" line="49"/>
         <source>Masterlight</source>
         <translation>Image brute maîtresse</translation>
     </message>
     <message>
-        <location filename="../gui/commands/framestacking.cpp" line="141"/>
+        <location filename="../gui/commands/framestacking.cpp" line="64"/>
         <location filename="../app/hdrmainwindow_greysave.cpp" line="45"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="282"/>
         <source>MyImage</source>
         <translation>MonImage</translation>
     </message>
     <message>
-        <location filename="../gui/commands/framestacking.cpp" line="269"/>
-        <location filename="../gui/commands/framestacking.cpp" line="292"/>
+        <location filename="../gui/commands/framestacking.cpp" line="163"/>
+        <location filename="../gui/commands/framestacking.cpp" line="184"/>
         <source>gestapeltes Bild speichern</source>
         <translation>enregistrer l&apos;image empilée</translation>
     </message>
     <message>
-        <location filename="../gui/commands/framestacking.cpp" line="289"/>
+        <location filename="../gui/commands/framestacking.cpp" line="181"/>
         <source>Das gestapelte Bild konnte nicht gespeichert werden:</source>
         <translation>L&apos;image empilée n&apos;a pas pu être enregistrée :</translation>
     </message>
     <message>
-        <location filename="../gui/commands/framestacking.cpp" line="388"/>
+        <location filename="../model/framestackingflow.cpp" line="314"/>
         <source>Nicht genug Speicher für das Stacking-Ergebnisbild</source>
         <translation>Mémoire insuffisante pour l&apos;image empilée</translation>
     </message>
     <message>
-        <location filename="../gui/commands/framestacking.cpp" line="396"/>
+        <location filename="../model/framestackingflow.cpp" line="322"/>
         <source>Bild mit abweichender Größe übersprungen (%1 x %2 statt %3 x %4): %5</source>
         <translation>Image de taille différente ignorée (%1 x %2 au lieu de %3 x %4) : %5</translation>
     </message>
     <message>
-        <location filename="../gui/commands/framestacking.cpp" line="407"/>
+        <location filename="../model/framestackingflow.cpp" line="333"/>
         <source>Nicht genug Speicher für die Bildverrechnung</source>
         <translation>Mémoire insuffisante pour combiner les images</translation>
     </message>
     <message>
-        <location filename="../gui/commands/framestacking.cpp" line="618"/>
+        <location filename="../gui/commands/framestacking.cpp" line="236"/>
         <location filename="../app/hdrmainwindow_framestacking.cpp" line="89"/>
         <source>Gestapeltes Bild einladen</source>
         <translation>Charger l&apos;image empilée</translation>
     </message>
     <message>
-        <location filename="../gui/commands/framestacking.cpp" line="619"/>
+        <location filename="../gui/commands/framestacking.cpp" line="237"/>
         <location filename="../app/hdrmainwindow_framestacking.cpp" line="90"/>
         <source>Wollen Sie das gestapelte Ergebnisbild einladen?</source>
         <translation>Voulez-vous charger l&apos;image empilée ?</translation>
@@ -4843,18 +4843,18 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
     </message>
     <message>
         <location filename="../gui/commands/addoncommands.cpp" line="94"/>
-        <location filename="../gui/commands/framestacking.cpp" line="620"/>
+        <location filename="../gui/commands/framestacking.cpp" line="238"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="116"/>
-        <location filename="../app/hdrmainwindow_startscreen.cpp" line="125"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="126"/>
         <location filename="../app/mainwindowdialogs.cpp" line="32"/>
         <source>Ja</source>
         <translation>Oui</translation>
     </message>
     <message>
         <location filename="../gui/commands/addoncommands.cpp" line="94"/>
-        <location filename="../gui/commands/framestacking.cpp" line="620"/>
+        <location filename="../gui/commands/framestacking.cpp" line="238"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="116"/>
-        <location filename="../app/hdrmainwindow_startscreen.cpp" line="125"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="126"/>
         <location filename="../app/mainwindowdialogs.cpp" line="33"/>
         <source>Nein</source>
         <translation>Non</translation>
@@ -4921,7 +4921,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Informations sur les modules</translation>
     </message>
     <message>
-        <location filename="../gui/commands/framestacking.cpp" line="630"/>
+        <location filename="../gui/commands/framestacking.cpp" line="248"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -5062,37 +5062,37 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Couleur du cadre : carte grise</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_startscreen.cpp" line="54"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="55"/>
         <source>Nevko Arvello Start</source>
         <translation>&lt;html&gt;&lt;body&gt;&lt;table width=&quot;100%&quot; cellpadding=&quot;12&quot;&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;img src=&quot;images\startup.png&quot;&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;h2 align=&quot;center&quot;&gt;Bienvenue dans Nevko Arvello&lt;/h2&gt;&lt;p align=&quot;center&quot;&gt;Nevko réunit une série de photos d&apos;une même scène en une seule image : nette de bout en bout (empilement de mise au point) ou détaillée dans les hautes lumières et les ombres (fusion d&apos;expositions).&lt;/p&gt;&lt;table align=&quot;center&quot; cellpadding=&quot;6&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Charger une séquence d&apos;images...&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Ouvrir les photos d&apos;une série, les aligner et les fusionner.&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ouvrir un projet...&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Reprendre un travail enregistré avec tous ses réglages.&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Navigateur de séquences...&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Parcourir un dossier et y trouver les séries.&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Traitement par lots...&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Traiter sans surveillance toutes les séries d&apos;un dossier.&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p align=&quot;center&quot;&gt;&lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_startscreen.cpp" line="122"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="123"/>
         <source>Automatisch gespeichertes Projekt</source>
         <translation>Projet enregistré automatiquement</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_startscreen.cpp" line="123"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="124"/>
         <source>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</source>
         <translation>Un projet enregistré automatiquement a été trouvé. Voulez-vous le charger ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_startscreen.cpp" line="293"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="318"/>
         <source>Eine neue Version ist verfügbar</source>
         <translation>Une nouvelle version est disponible</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_startscreen.cpp" line="294"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="319"/>
         <source>Zum Download bitte den Link anklicken</source>
         <translation>Veuillez cliquer sur le lien pour télécharger</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_startscreen.cpp" line="295"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="320"/>
         <source>Sie benutze die aktuelle Version</source>
         <translation>Vous utilisez la version actuelle</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_startscreen.cpp" line="306"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="331"/>
         <source>Update-Information</source>
         <translation>Informations de mise à jour</translation>
     </message>
@@ -5320,13 +5320,13 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Calcul du post-traitement</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="139"/>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="145"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="140"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="146"/>
         <source>Ladevorgang abgelehnt</source>
         <translation>Chargement refusé</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="140"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="141"/>
         <source>Der Ladevorgang konnte nicht während des Batch ausgeführt werden.</source>
         <translation>Le chargement est impossible pendant un traitement par lots.</translation>
     </message>
@@ -5336,11 +5336,11 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <location filename="../gui/commands/addoncommands.cpp" line="100"/>
         <location filename="../gui/commands/addoncommands.cpp" line="138"/>
         <location filename="../app/hdrmainwindow_depthexport.cpp" line="107"/>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="140"/>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="146"/>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="391"/>
-        <location filename="../app/hdrmainwindow_open.cpp" line="97"/>
-        <location filename="../app/hdrmainwindow_open.cpp" line="426"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="141"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="147"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="396"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="100"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="429"/>
         <location filename="../app/hdrmainwindow_print.cpp" line="94"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="352"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="382"/>
@@ -5350,162 +5350,162 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <location filename="../app/hdrmainwindow_sendto.cpp" line="180"/>
         <location filename="../app/hdrmainwindow_sendto.cpp" line="274"/>
         <location filename="../app/hdrmainwindow_slots.cpp" line="55"/>
-        <location filename="../app/hdrmainwindow_startscreen.cpp" line="306"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="331"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="146"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="147"/>
         <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
         <translation>Aucune nouvelle image ne peut être chargée pendant un calcul.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="381"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="386"/>
         <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
         <translation>La taille de l&apos;image ne peut pas être modifiée en mode module de filtre.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="382"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="387"/>
         <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
         <translation>De nouvelles images ne peuvent pas être chargées en mode module de filtre.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="383"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="388"/>
         <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
         <translation>Le traitement par lots ne peut pas être lancé en mode module de filtre.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="384"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="389"/>
         <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
         <translation>Les navigateurs d&apos;images ne peuvent pas être utilisés en mode module de filtre.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="385"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="390"/>
         <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
         <translation>Les images du module de filtre ne peuvent pas être chargées en mode autonome. Veuillez fermer le programme autonome.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="387"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="392"/>
         <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
         <translation>En mode module de filtre, les images ne peuvent être renvoyées qu&apos;au module de filtre.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="391"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="396"/>
         <source>Info</source>
         <translation>Info</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="81"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="84"/>
         <source>Bildsequenz laden</source>
         <translation>Charger une série d&apos;images</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="96"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="99"/>
         <source>Hinweis</source>
         <translation>Remarque</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="97"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="100"/>
         <source>Es können maximal %1 Bilder geladen werden.</source>
         <translation>Au plus %1 images peuvent être chargées.</translation>
     </message>
     <message>
         <location filename="../app/hdrmainwindow_addons.cpp" line="115"/>
-        <location filename="../app/hdrmainwindow_open.cpp" line="263"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="266"/>
         <location filename="../app/hdrmainwindow_selectivepainter.cpp" line="64"/>
         <source>nevko arvello Einzelbild laden</source>
         <translation>nevko arvello : charger une image</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="388"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="391"/>
         <source>Methode auswählen?</source>
         <translation>Choisir une méthode ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="389"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="392"/>
         <source>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</source>
         <translation>Quelle méthode voulez-vous utiliser pour le test de signification ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="390"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="393"/>
         <source>Gewichtsbasiert</source>
         <translation>Basée sur les poids</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="390"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="393"/>
         <source>Inhaltsbasiert</source>
         <translation>Basée sur le contenu</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="390"/>
-        <location filename="../app/hdrmainwindow_open.cpp" line="436"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="393"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="439"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="116"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="346"/>
         <source>Abbrechen</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="405"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="408"/>
         <source>Signifikanz-Prüfung</source>
         <translation>Test de signification</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="425"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="428"/>
         <source>Keine ungenutzten Bilder gefunden</source>
         <translation>Aucune image inutilisée trouvée</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="426"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="429"/>
         <source>Es konnten keine ungenutzten Bilder gefunden werden.</source>
         <translation>Aucune image inutilisée n&apos;a pu être trouvée.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="430"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="433"/>
         <source>Ungenutztes Bild entfernen?</source>
         <translation>Supprimer l&apos;image inutilisée ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="430"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="433"/>
         <source>Ungenutzte Bilder entfernen?</source>
         <translation>Supprimer les images inutilisées ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="432"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="435"/>
         <source>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</source>
         <translation>Voulez-vous retirer de la mémoire l&apos;image inutilisée trouvée ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="433"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="436"/>
         <source>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</source>
         <translation>Voulez-vous retirer de la mémoire les images inutilisées trouvées ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="436"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="439"/>
         <source>Entfernen</source>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="443"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="446"/>
         <source>Nicht signifikante Bilder entfernen...</source>
         <translation>Suppression des images non significatives...</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="460"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="463"/>
         <source>Reduzierte Bildasequenz laden?</source>
         <translation>Charger la série d&apos;images réduite ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="461"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="464"/>
         <source>Wollen Sie die reduzierte Bildsequenz erneut einladen?</source>
         <translation>Voulez-vous recharger la série d&apos;images réduite ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="461"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="464"/>
         <source>Neu Laden</source>
         <translation>Recharger</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="462"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="465"/>
         <source>Nicht neu laden</source>
         <translation>Ne pas recharger</translation>
     </message>
@@ -13090,7 +13090,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Fichier endommagé ou illisible (%1) : %2</translation>
     </message>
     <message>
-        <location filename="../model/imagefileinput.cpp" line="304"/>
+        <location filename="../model/imagefileinput.cpp" line="305"/>
         <source>Bild zu groß (%1 x %2 Pixel, höchstens %3 Pixel je Seite): %4</source>
         <translation>Image trop grande (%1 x %2 pixels, au plus %3 pixels par côté) : %4</translation>
     </message>
@@ -15628,8 +15628,8 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Création de l&apos;empilement de mise au point</translation>
     </message>
     <message>
-        <location filename="../gui/commands/framestacking.cpp" line="308"/>
-        <location filename="../gui/commands/framestacking.cpp" line="553"/>
+        <location filename="../model/framestackingflow.cpp" line="196"/>
+        <location filename="../model/framestackingflow.cpp" line="479"/>
         <source>Bildsequenz Stapeln</source>
         <translation>Empiler une séquence d&apos;images</translation>
     </message>
