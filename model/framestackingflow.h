@@ -7,7 +7,7 @@
 //   degrees when that fits the first frame better, and aligned to it (shift, rotation,
 //   zoom) before they are averaged.
 //
-// A plain class over the job scheduler and the engine: the command (gui/framestacking)
+// A plain class over the job scheduler and the engine: the command (gui/commands/framestacking)
 // asks the user for the mode and the files, opens the progress scope, runs one flow and
 // saves its result. Everything the flow tells the outside goes through
 // IFrameStackingListener, so it runs without widgets in tests.

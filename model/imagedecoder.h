@@ -65,8 +65,10 @@ void PrestartDecoders(int count);
 // user has picked the files. Windows call it when a dialog that picks pictures for a merge
 // is about to show, and once in the background after start-up.
 void PrestartLoaderDecoders();
-// Every idle decoder hands its pixel memory back (a loader calls it when its batch is in,
-// so the warm memory of the batch's decoders is not held while the pictures are worked on).
+// Every idle decoder hands back the pixel memory it still holds (a loader calls it when its
+// batch is in). A decoded picture's memory leaves with the picture and the decoder gets an
+// empty one, so this frees little today; it stays so that no idle decoder keeps
+// picture-sized memory while the pictures are worked on.
 void ReleaseIdleDecoderMemory();
 // Decoder processes started so far (for tests of the pool).
 int DecodersStarted();
